@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The package's files: a resource root with search paths, and a writable
+// directory for the player's data.
+class FileUtils
+{
+public:
+    static FileUtils* getInstance();
+
+    void setResourceRoot(const std::string& dir);      // default: "assets" beside the program
+    const std::string& getResourceRoot() const { return m_root; }
+    void addSearchPath(const std::string& dir, bool front = false);  // relative to the root
+    void setSearchPaths(const std::vector<std::string>& dirs);
+    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+
+    // Full path of a package name by the search paths; an absolute name that
+    // exists is returned as is; "" when the file is found nowhere.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+
+    // Whole file, binary (carriage returns survive). Missing: empty.
+    std::vector<uint8_t> getDataFromFile(const std::string& name) const;
+    std::string getStringFromFile(const std::string& name) const;
+
+    void setWritablePath(const std::string& dir);
+    std::string getWritablePath() const;                // ends with '/'
+
+private:
+    std::string m_root;
+    std::vector<std::string> m_searchPaths;
+    std::string m_writable;
+};
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+
+namespace engine {
+
+// The key-value store that holds the player's progress: one row per key in an
+// SQLite file in WAL mode. Every set is durable when it returns. A damaged file
+// is moved aside (logged) and the store starts empty; it never crashes the game.
+class SettingsStore
+{
+public:
+    // path "" or ":memory:" gives an in-memory store (tests).
+    explicit SettingsStore(const std::string& path);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // The process's store. Until setInstance is called it is an in-memory store.
+    static SettingsStore* getInstance();
+    static void setInstance(std::unique_ptr<SettingsStore> store);
+
+    // Each default applies only while the key is absent.
+    bool getBool(const std::string& key, bool defaultValue = false) const;
+    int getInt(const std::string& key, int defaultValue = 0) const;
+    float getFloat(const std::string& key, float defaultValue = 0.0f) const;
+    double getDouble(const std::string& key, double defaultValue = 0.0) const;
+    std::string getString(const std::string& key, const std::string& defaultValue = "") const;
+
+    void setBool(const std::string& key, bool value);
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setDouble(const std::string& key, double value);
+    void setString(const std::string& key, const std::string& value);
+
+    bool hasKey(const std::string& key) const;
+    void remove(const std::string& key);
+    void clear();
+
+    // Every key with its value as text, sorted by key (for dumps and tests).
+    std::vector<std::pair<std::string, std::string>> dump() const;
+
+    const std::string& path() const { return m_path; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+    std::string m_path;
+};
+
+} // namespace engine

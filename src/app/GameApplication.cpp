@@ -1,0 +1,6 @@
+#include "app/GameApplication.h"
+
+bool GameApplication::applicationDidFinishLaunching()
+{
+    return true;
+}

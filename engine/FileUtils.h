@@ -13,9 +13,10 @@ class FileUtils
 public:
     static FileUtils* getInstance();
 
-    void setResourceRoot(const std::string& dir);      // default: "assets" beside the program
+    void setResourceRoot(const std::string& dir);      // default: $HB_ASSETS_DIR, else "assets"
     const std::string& getResourceRoot() const { return m_root; }
-    void addSearchPath(const std::string& dir, bool front = false);  // relative to the root
+    // Relative to the root (an absolute dir is taken as is); tried in order, then the root.
+    void addSearchPath(const std::string& dir, bool front = false);
     void setSearchPaths(const std::vector<std::string>& dirs);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
 
@@ -28,10 +29,14 @@ public:
     std::vector<uint8_t> getDataFromFile(const std::string& name) const;
     std::string getStringFromFile(const std::string& name) const;
 
+    // Default: $HB_WRITABLE_DIR, else $XDG_DATA_HOME/hearthbrew, else
+    // ~/.local/share/hearthbrew. Created on demand.
     void setWritablePath(const std::string& dir);
     std::string getWritablePath() const;                // ends with '/'
 
 private:
+    FileUtils();
+
     std::string m_root;
     std::vector<std::string> m_searchPaths;
     std::string m_writable;

@@ -1,0 +1,554 @@
+#include "engine/SettingsStore.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <sqlite3.h>
+#include <system_error>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kBool = "bool";
+constexpr const char* kInt = "int";
+constexpr const char* kFloat = "float";
+constexpr const char* kDouble = "double";
+constexpr const char* kString = "string";
+
+bool IsMemoryPath(const std::string& path)
+{
+    return path.empty() || path == ":memory:";
+}
+
+// One row as SQLite gave it back; the declared type only shapes the text form.
+struct Stored
+{
+    enum class Kind { Integer, Real, Text, Null };
+    Kind kind = Kind::Null;
+    std::string type;
+    long long integer = 0;
+    double real = 0.0;
+    std::string text;
+
+    bool isFloatType() const { return type == kFloat || type == kDouble; }
+};
+
+bool ParseNumber(const std::string& text, double* out)
+{
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double v = std::strtod(begin, &end);
+    if (end == begin || std::isnan(v))
+        return false;
+    while (*end && std::isspace(static_cast<unsigned char>(*end)))
+        ++end;
+    if (*end)
+        return false;
+    *out = v;
+    return true;
+}
+
+int ClampToInt(double v)
+{
+    if (v >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (v <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(v);   // toward zero
+}
+
+bool ToDouble(const Stored& s, double* out)
+{
+    switch (s.kind) {
+    case Stored::Kind::Integer: *out = double(s.integer); return true;
+    case Stored::Kind::Real: *out = s.real; return true;
+    case Stored::Kind::Text: return ParseNumber(s.text, out);
+    case Stored::Kind::Null:
+        // SQLite keeps a NaN as NULL.
+        if (!s.isFloatType())
+            return false;
+        *out = std::numeric_limits<double>::quiet_NaN();
+        return true;
+    }
+    return false;
+}
+
+bool ToInt(const Stored& s, int* out)
+{
+    if (s.kind == Stored::Kind::Integer) {
+        const long long v = s.integer;
+        *out = v > std::numeric_limits<int>::max()   ? std::numeric_limits<int>::max()
+               : v < std::numeric_limits<int>::min() ? std::numeric_limits<int>::min()
+                                                      : int(v);
+        return true;
+    }
+    double d = 0.0;
+    if (!ToDouble(s, &d) || std::isnan(d))
+        return false;
+    *out = ClampToInt(d);
+    return true;
+}
+
+bool EqualsNoCase(const std::string& a, const char* b)
+{
+    size_t i = 0;
+    for (; i < a.size() && b[i]; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i])
+            return false;
+    return i == a.size() && !b[i];
+}
+
+bool ToBool(const Stored& s, bool* out)
+{
+    if (s.kind == Stored::Kind::Text) {
+        if (EqualsNoCase(s.text, "true") || EqualsNoCase(s.text, "yes")) { *out = true; return true; }
+        if (s.text.empty() || EqualsNoCase(s.text, "false") || EqualsNoCase(s.text, "no")) {
+            *out = false;
+            return true;
+        }
+    }
+    double d = 0.0;
+    if (!ToDouble(s, &d))
+        return false;
+    *out = d != 0.0;
+    return true;
+}
+
+template <typename T>
+std::string ShortestText(T v)
+{
+    char buf[40];
+    for (int precision = 6; precision <= 17; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, double(v));
+        if (T(std::strtod(buf, nullptr)) == v)
+            break;
+    }
+    return buf;
+}
+
+std::string ToText(const Stored& s)
+{
+    switch (s.kind) {
+    case Stored::Kind::Integer:
+        if (s.type == kBool)
+            return s.integer != 0 ? "true" : "false";
+        return std::to_string(s.integer);
+    case Stored::Kind::Real:
+        return s.type == kFloat ? ShortestText(float(s.real)) : ShortestText(s.real);
+    case Stored::Kind::Text:
+        return s.text;
+    case Stored::Kind::Null:
+        return s.isFloatType() ? "nan" : "";
+    }
+    return "";
+}
+
+// Not damage: the file may be fine and only busy or the disk full for a moment.
+bool IsTransient(int rc)
+{
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
+           primary == SQLITE_FULL || primary == SQLITE_INTERRUPT;
+}
+
+bool IsDamageOnQuery(int rc)
+{
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ||
+           rc == SQLITE_IOERR_SHORT_READ;
+}
+
+bool Exists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
+}
+
+void BindText(sqlite3_stmt* stmt, int index, const std::string& text)
+{
+    // Keys and values go in as bound parameters, never as SQL text.
+    sqlite3_bind_text(stmt, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+} // namespace
+
+struct SettingsStore::Impl
+{
+    std::string path;
+    bool memory = false;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* get = nullptr;
+    sqlite3_stmt* set = nullptr;
+    sqlite3_stmt* has = nullptr;
+    sqlite3_stmt* erase = nullptr;
+    sqlite3_stmt* clear = nullptr;
+    sqlite3_stmt* dump = nullptr;
+    std::string lastError;
+
+    ~Impl() { Close(); }
+
+    void Close()
+    {
+        for (sqlite3_stmt** stmt : {&get, &set, &has, &erase, &clear, &dump}) {
+            sqlite3_finalize(*stmt);
+            *stmt = nullptr;
+        }
+        if (db)
+            sqlite3_close_v2(db);
+        db = nullptr;
+    }
+
+    int Fail(int rc)
+    {
+        lastError = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        Close();
+        return rc;
+    }
+
+    int Exec(const char* sql)
+    {
+        return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    }
+
+    // Opens and checks the file (or memory); SQLITE_OK or the first error, closed again.
+    int Open(bool inMemory)
+    {
+        Close();
+        memory = inMemory;
+        if (!memory) {
+            const fs::path parent = fs::path(path).parent_path();
+            std::error_code ec;
+            if (!parent.empty())
+                fs::create_directories(parent, ec);
+        }
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        int rc = sqlite3_open_v2(memory ? ":memory:" : path.c_str(), &db, flags, nullptr);
+        if (rc != SQLITE_OK)
+            return Fail(rc);
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 5000);
+
+        if (!memory) {
+            // WAL with a full sync on commit: a set is on disk when it returns.
+            if ((rc = Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK ||
+                (rc = Exec("PRAGMA synchronous=FULL")) != SQLITE_OK)
+                return Fail(rc);
+        }
+        rc = Exec("CREATE TABLE IF NOT EXISTS kv ("
+                  "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)");
+        if (rc != SQLITE_OK)
+            return Fail(rc);
+        if (!memory && (rc = QuickCheck()) != SQLITE_OK)
+            return Fail(rc);
+
+        const std::pair<sqlite3_stmt**, const char*> statements[] = {
+            {&get, "SELECT type, value FROM kv WHERE key = ?1"},
+            {&set, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)"},
+            {&has, "SELECT 1 FROM kv WHERE key = ?1"},
+            {&erase, "DELETE FROM kv WHERE key = ?1"},
+            {&clear, "DELETE FROM kv"},
+            {&dump, "SELECT key, type, value FROM kv ORDER BY key"},
+        };
+        for (const auto& statement : statements) {
+            rc = sqlite3_prepare_v2(db, statement.second, -1, statement.first, nullptr);
+            if (rc != SQLITE_OK)
+                return Fail(rc);
+        }
+        return SQLITE_OK;
+    }
+
+    // A truncated file can open and even read its schema; walking every page finds it.
+    int QuickCheck()
+    {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(stmt);
+            if (rc == SQLITE_ROW) {
+                const unsigned char* verdict = sqlite3_column_text(stmt, 0);
+                rc = verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok"
+                         ? SQLITE_OK
+                         : SQLITE_CORRUPT;
+            }
+        }
+        sqlite3_finalize(stmt);
+        return rc;
+    }
+
+    // Opens the store; a file that will not open is moved aside for a fresh one,
+    // and when even that fails the store lives in memory for this run.
+    void OpenOrRecover()
+    {
+        if (IsMemoryPath(path)) {
+            if (Open(true) != SQLITE_OK)
+                Log("settings store: cannot open in memory: %s", lastError.c_str());
+            return;
+        }
+        const int rc = Open(false);
+        if (rc == SQLITE_OK)
+            return;
+        if (!IsTransient(rc) && Exists(path)) {
+            Recover(lastError);
+            return;
+        }
+        const std::string why = lastError;
+        Open(true);
+        Log("settings store %s cannot be opened (%s); keeping settings in memory", path.c_str(),
+            why.c_str());
+    }
+
+    void Recover(const std::string& why)
+    {
+        Close();
+        std::string aside;
+        for (int n = 1; aside.empty() && n < 10000; ++n) {
+            const std::string candidate = path + ".damaged-" + std::to_string(n);
+            if (!Exists(candidate) && !Exists(candidate + "-wal"))
+                aside = candidate;
+        }
+        std::error_code ec;
+        if (!aside.empty())
+            fs::rename(path, aside, ec);
+        if (aside.empty() || ec) {
+            Open(true);
+            Log("settings store %s is damaged (%s) and cannot be moved aside (%s); keeping settings "
+                "in memory", path.c_str(), why.c_str(), ec ? ec.message().c_str() : "no free name");
+            return;
+        }
+        // The old log belongs to the old file: replayed into a new one it would corrupt it.
+        if (Exists(path + "-wal"))
+            fs::rename(path + "-wal", aside + "-wal", ec);
+        fs::remove(path + "-shm", ec);
+
+        const int rc = Open(false);
+        if (rc != SQLITE_OK) {
+            const std::string again = lastError;
+            Open(true);
+            Log("settings store %s is damaged (%s), moved to %s, but a new one fails too (%s); "
+                "keeping settings in memory", path.c_str(), why.c_str(), aside.c_str(), again.c_str());
+            return;
+        }
+        Log("settings store %s is damaged (%s); moved to %s, starting empty", path.c_str(), why.c_str(),
+            aside.c_str());
+    }
+
+    // Runs one statement to its end; rows go to onRow. A damaged file found here is
+    // moved aside and, when retry is set, the statement runs once more on the new store.
+    template <typename Bind, typename OnRow>
+    bool Run(sqlite3_stmt* Impl::*which, const Bind& bind, const OnRow& onRow, bool retry)
+    {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            sqlite3_stmt* stmt = this->*which;
+            if (!stmt)
+                return false;
+            bind(stmt);
+            int rc;
+            while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+                onRow(stmt);
+            const std::string error = rc == SQLITE_DONE ? "" : sqlite3_errmsg(db);
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+            if (rc == SQLITE_DONE)
+                return true;
+            if (!IsDamageOnQuery(rc) || memory) {
+                Log("settings store %s: %s", path.c_str(), error.c_str());
+                return false;
+            }
+            Recover(error);
+            if (!retry)
+                return false;
+        }
+        return false;
+    }
+
+    bool Read(const std::string& key, Stored* out)
+    {
+        bool found = false;
+        Run(
+            &Impl::get, [&](sqlite3_stmt* stmt) { BindText(stmt, 1, key); },
+            [&](sqlite3_stmt* stmt) {
+                found = true;
+                const unsigned char* type = sqlite3_column_text(stmt, 0);
+                out->type = type ? reinterpret_cast<const char*>(type) : "";
+                ReadColumn(stmt, 1, out);
+            },
+            false);
+        return found;
+    }
+
+    static void ReadColumn(sqlite3_stmt* stmt, int column, Stored* out)
+    {
+        switch (sqlite3_column_type(stmt, column)) {
+        case SQLITE_INTEGER:
+            out->kind = Stored::Kind::Integer;
+            out->integer = sqlite3_column_int64(stmt, column);
+            break;
+        case SQLITE_FLOAT:
+            out->kind = Stored::Kind::Real;
+            out->real = sqlite3_column_double(stmt, column);
+            break;
+        case SQLITE_NULL:
+            out->kind = Stored::Kind::Null;
+            break;
+        default: {
+            out->kind = Stored::Kind::Text;
+            const void* bytes = sqlite3_column_blob(stmt, column);
+            const int size = sqlite3_column_bytes(stmt, column);
+            out->text.assign(bytes ? static_cast<const char*>(bytes) : "", size_t(size));
+            break;
+        }
+        }
+    }
+
+    template <typename BindValue>
+    void Write(const std::string& key, const char* type, const BindValue& bindValue)
+    {
+        Run(
+            &Impl::set,
+            [&](sqlite3_stmt* stmt) {
+                BindText(stmt, 1, key);
+                sqlite3_bind_text(stmt, 2, type, -1, SQLITE_STATIC);
+                bindValue(stmt);
+            },
+            [](sqlite3_stmt*) {}, true);
+    }
+};
+
+SettingsStore::SettingsStore(const std::string& path)
+    : m_impl(std::make_unique<Impl>()), m_path(path)
+{
+    m_impl->path = path;
+    m_impl->OpenOrRecover();
+}
+
+SettingsStore::~SettingsStore() = default;
+
+namespace {
+std::unique_ptr<SettingsStore>& Instance()
+{
+    static std::unique_ptr<SettingsStore> instance;
+    return instance;
+}
+} // namespace
+
+SettingsStore* SettingsStore::getInstance()
+{
+    if (!Instance())
+        Instance() = std::make_unique<SettingsStore>("");
+    return Instance().get();
+}
+
+void SettingsStore::setInstance(std::unique_ptr<SettingsStore> store)
+{
+    Instance() = std::move(store);
+}
+
+bool SettingsStore::getBool(const std::string& key, bool defaultValue) const
+{
+    Stored s;
+    bool v = defaultValue;
+    return m_impl->Read(key, &s) && ToBool(s, &v) ? v : defaultValue;
+}
+
+int SettingsStore::getInt(const std::string& key, int defaultValue) const
+{
+    Stored s;
+    int v = defaultValue;
+    return m_impl->Read(key, &s) && ToInt(s, &v) ? v : defaultValue;
+}
+
+float SettingsStore::getFloat(const std::string& key, float defaultValue) const
+{
+    Stored s;
+    double v = 0.0;
+    return m_impl->Read(key, &s) && ToDouble(s, &v) ? float(v) : defaultValue;
+}
+
+double SettingsStore::getDouble(const std::string& key, double defaultValue) const
+{
+    Stored s;
+    double v = 0.0;
+    return m_impl->Read(key, &s) && ToDouble(s, &v) ? v : defaultValue;
+}
+
+std::string SettingsStore::getString(const std::string& key, const std::string& defaultValue) const
+{
+    Stored s;
+    return m_impl->Read(key, &s) ? ToText(s) : defaultValue;
+}
+
+void SettingsStore::setBool(const std::string& key, bool value)
+{
+    m_impl->Write(key, kBool, [&](sqlite3_stmt* stmt) { sqlite3_bind_int(stmt, 3, value ? 1 : 0); });
+}
+
+void SettingsStore::setInt(const std::string& key, int value)
+{
+    m_impl->Write(key, kInt, [&](sqlite3_stmt* stmt) { sqlite3_bind_int(stmt, 3, value); });
+}
+
+void SettingsStore::setFloat(const std::string& key, float value)
+{
+    m_impl->Write(key, kFloat, [&](sqlite3_stmt* stmt) { sqlite3_bind_double(stmt, 3, double(value)); });
+}
+
+void SettingsStore::setDouble(const std::string& key, double value)
+{
+    m_impl->Write(key, kDouble, [&](sqlite3_stmt* stmt) { sqlite3_bind_double(stmt, 3, value); });
+}
+
+void SettingsStore::setString(const std::string& key, const std::string& value)
+{
+    m_impl->Write(key, kString, [&](sqlite3_stmt* stmt) { BindText(stmt, 3, value); });
+}
+
+bool SettingsStore::hasKey(const std::string& key) const
+{
+    bool found = false;
+    m_impl->Run(
+        &Impl::has, [&](sqlite3_stmt* stmt) { BindText(stmt, 1, key); },
+        [&](sqlite3_stmt*) { found = true; }, false);
+    return found;
+}
+
+void SettingsStore::remove(const std::string& key)
+{
+    m_impl->Run(
+        &Impl::erase, [&](sqlite3_stmt* stmt) { BindText(stmt, 1, key); }, [](sqlite3_stmt*) {},
+        true);
+}
+
+void SettingsStore::clear()
+{
+    m_impl->Run(
+        &Impl::clear, [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {}, true);
+}
+
+std::vector<std::pair<std::string, std::string>> SettingsStore::dump() const
+{
+    std::vector<std::pair<std::string, std::string>> rows;
+    m_impl->Run(
+        &Impl::dump, [](sqlite3_stmt*) {},
+        [&](sqlite3_stmt* stmt) {
+            const void* key = sqlite3_column_blob(stmt, 0);
+            const int keySize = sqlite3_column_bytes(stmt, 0);
+            Stored s;
+            const unsigned char* type = sqlite3_column_text(stmt, 1);
+            s.type = type ? reinterpret_cast<const char*>(type) : "";
+            Impl::ReadColumn(stmt, 2, &s);
+            rows.emplace_back(std::string(key ? static_cast<const char*>(key) : "", size_t(keySize)),
+                              ToText(s));
+        },
+        false);
+    return rows;
+}
+
+} // namespace engine

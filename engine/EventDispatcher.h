@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <vector>
+
+#include "engine/Touch.h"
+
+namespace engine {
+
+class EventListener;
+class EventListenerTouchOneByOne;
+class Node;
+
+// Delivers touches and keys. Scene-graph listeners are asked in the reverse of
+// drawing order; fixed-priority listeners below 0 come before them and above 0
+// after them. Listeners whose node is not running or is paused get nothing.
+class EventDispatcher
+{
+public:
+    EventDispatcher();
+    ~EventDispatcher();
+
+    void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
+    void addEventListenerWithFixedPriority(EventListener* listener, int priority);
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForTarget(Node* node);
+    void removeAllEventListeners();
+    size_t listenerCount() const;
+
+    // Off while a scene transition runs: touches are dropped.
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
+
+    // Host side, in design coordinates.
+    void touchBegan(int id, const Vec2& location);
+    void touchMoved(int id, const Vec2& location);
+    void touchEnded(int id, const Vec2& location);
+    void touchCancelled(int id);
+    void keyPressed(KeyCode key);
+    void keyReleased(KeyCode key);
+    bool hasActiveTouch(int id) const { return m_touches.count(id) != 0; }
+
+private:
+    enum class Phase { Moved, Ended, Cancelled };
+    std::vector<EventListener*> orderedListeners(bool touch) const;
+    static bool deliverable(const EventListener* listener);
+    void finishTouch(int id, const Vec2* location, Phase phase);
+    void compact();
+
+    struct ActiveTouch
+    {
+        Touch* touch = nullptr;
+        std::vector<EventListenerTouchOneByOne*> claimers;   // in the order they claimed
+    };
+
+    std::vector<EventListener*> m_listeners;   // retained, in order added
+    std::map<int, ActiveTouch> m_touches;
+    bool m_enabled = true;
+    int m_dispatching = 0;
+};
+
+} // namespace engine

@@ -54,34 +54,40 @@ TEST(DataReadGame, StartsWithIdentityOrderAndEmptyUnlockList)
 
 TEST(DataReadGame, KitchenColumnsLandByHeaderNameInAnyOrder)
 {
-    TempAssets assets;
-    // CR LF lines: the last header is "Num\r". Column 14 lies past the thirteen read.
-    const std::vector<std::string> headers = {"MakeTime", "Level", "Bogus", "ClearLevel", "InitLevel",
-                                              "GamePrice", "x", "x", "x", "x", "x", "x", "Num", "Skill"};
-    assets.Write(kHouseKitchen, KitchenFile(headers, kHouseGoods, [](int g, int level, const std::string& h) {
-        const int base = h == "MakeTime" ? 1000 : h == "Level" ? 2000 : h == "ClearLevel" ? 3000
-                       : h == "InitLevel" ? 4000 : h == "GamePrice" ? 5000 : h == "Num" ? 6000 : 7000;
-        return base + 10 * g + level;
-    }, "\r\n"));
+    // CR LF lines: in the first layout the last header is "Num\r"; in the second,
+    // "Skill" stands in column 14, past the thirteen that are read.
+    std::vector<std::string> headers = {"MakeTime", "Level", "Bogus", "ClearLevel", "InitLevel",
+                                        "GamePrice", "x", "x", "x", "x", "x", "x", "Num"};
+    for (bool skillPastTheEnd : {false, true}) {
+        SCOPED_TRACE(skillPastTheEnd);
+        if (skillPastTheEnd)
+            headers.push_back("Skill");
+        TempAssets assets;
+        assets.Write(kHouseKitchen, KitchenFile(headers, kHouseGoods, [](int g, int level, const std::string& h) {
+            const int base = h == "MakeTime" ? 1000 : h == "Level" ? 2000 : h == "ClearLevel" ? 3000
+                           : h == "InitLevel" ? 4000 : h == "GamePrice" ? 5000 : h == "Num" ? 6000 : 7000;
+            return base + 10 * g + level;
+        }, "\r\n"));
 
-    DataReadGame data;
-    data.ReadKitchenData(1);
-    for (int g = 0; g < kHouseGoods; ++g) {
-        for (int level = 0; level < 4; ++level) {
-            SCOPED_TRACE(testing::Message() << "goods " << g << " level " << level);
-            const GoodsLevelRecord& r = data.GoodsLevelTable[size_t(g)][size_t(level)];
-            const int v = 10 * g + level;
-            EXPECT_EQ(r.MakeTime, 1000 + v);
-            EXPECT_EQ(r.Level, 2000 + v);
-            EXPECT_EQ(r.GamePrice, 5000 + v);
-            EXPECT_EQ(r.Num, 6000 + v);
-            EXPECT_EQ(r.ClearLevel, level == 0 ? 3000 + v : 0);
-            EXPECT_EQ(r.InitLevel, level == 0 ? 4000 + v : 0);
-            EXPECT_EQ(r.Skill, 0);
-            EXPECT_EQ(r.UpMoney, 0);
+        DataReadGame data;
+        data.ReadKitchenData(1);
+        for (int g = 0; g < kHouseGoods; ++g) {
+            for (int level = 0; level < 4; ++level) {
+                SCOPED_TRACE(testing::Message() << "goods " << g << " level " << level);
+                const GoodsLevelRecord& r = data.GoodsLevelTable[size_t(g)][size_t(level)];
+                const int v = 10 * g + level;
+                EXPECT_EQ(r.MakeTime, 1000 + v);
+                EXPECT_EQ(r.Level, 2000 + v);
+                EXPECT_EQ(r.GamePrice, 5000 + v);
+                EXPECT_EQ(r.Num, 6000 + v);
+                EXPECT_EQ(r.ClearLevel, level == 0 ? 3000 + v : 0);
+                EXPECT_EQ(r.InitLevel, level == 0 ? 4000 + v : 0);
+                EXPECT_EQ(r.Skill, 0);
+                EXPECT_EQ(r.UpMoney, 0);
+            }
         }
+        EXPECT_EQ(data.GoodsLevelTable[kHouseGoods][0], GoodsLevelRecord{});
     }
-    EXPECT_EQ(data.GoodsLevelTable[kHouseGoods][0], GoodsLevelRecord{});
 }
 
 TEST(DataReadGame, GoodsOrderIsAStableSortByClearLevel)

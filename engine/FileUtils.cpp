@@ -1,5 +1,6 @@
 #include "engine/FileUtils.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,9 +71,8 @@ void FileUtils::setResourceRoot(const std::string& dir)
 
 void FileUtils::addSearchPath(const std::string& dir, bool front)
 {
-    for (const std::string& existing : m_searchPaths)
-        if (existing == dir)
-            return;
+    // Adding a path again moves it instead of trying it twice.
+    m_searchPaths.erase(std::remove(m_searchPaths.begin(), m_searchPaths.end(), dir), m_searchPaths.end());
     if (front)
         m_searchPaths.insert(m_searchPaths.begin(), dir);
     else

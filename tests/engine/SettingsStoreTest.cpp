@@ -1,0 +1,292 @@
+#include "engine/SettingsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "ScratchDir.h"
+#include "support/TestLog.h"
+
+using engine::SettingsStore;
+
+namespace {
+
+// Runs body in a child process that leaves with _exit: no destructor closes the store.
+int RunInChild(const std::function<void()>& body)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        body();
+        _exit(0);
+    }
+    int status = -1;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+// A real store file with enough rows to span many pages.
+std::string HealthyStoreBytes(const ScratchDir& dir)
+{
+    const std::string path = dir.File("healthy.sqlite");
+    {
+        SettingsStore store(path);
+        for (int i = 0; i < 300; ++i)
+            store.setString("Save_Teach_Data_" + std::to_string(i), std::string(150, char('a' + i % 26)));
+    }
+    return ScratchDir::Read(path);
+}
+
+} // namespace
+
+TEST(SettingsStore, DefaultsApplyOnlyWhileTheKeyIsAbsent)
+{
+    SettingsStore store(":memory:");
+    EXPECT_EQ(store.getInt("Game_Money_Save_Num", 900), 900);
+    EXPECT_TRUE(store.getBool("Save_Game_Begin_Cg", true));
+    EXPECT_FALSE(store.hasKey("Game_Money_Save_Num"));
+
+    // Stored values that look like "nothing" must not be mistaken for absence.
+    store.setInt("Game_Money_Save_Num", 0);
+    store.setBool("Save_Game_Begin_Cg", false);
+    store.setFloat("Game_Sound_Volume", 0.0f);
+    store.setDouble("Total", 0.0);
+    store.setString("String_Use_Id", "");
+    EXPECT_EQ(store.getInt("Game_Money_Save_Num", 900), 0);
+    EXPECT_FALSE(store.getBool("Save_Game_Begin_Cg", true));
+    EXPECT_EQ(store.getFloat("Game_Sound_Volume", 0.8f), 0.0f);
+    EXPECT_EQ(store.getDouble("Total", 5.0), 0.0);
+    EXPECT_EQ(store.getString("String_Use_Id", "Null"), "");
+
+    // Full range and exact bits survive.
+    store.setInt("Min", INT_MIN);
+    store.setInt("Max", INT_MAX);
+    store.setFloat("Tenth", 0.1f);
+    store.setDouble("Third", 1.0 / 3.0);
+    const std::string text("line\nwith \0 nul", 15);
+    store.setString("Text", text);
+    EXPECT_EQ(store.getInt("Min"), INT_MIN);
+    EXPECT_EQ(store.getInt("Max"), INT_MAX);
+    EXPECT_EQ(store.getFloat("Tenth"), 0.1f);
+    EXPECT_EQ(store.getDouble("Third"), 1.0 / 3.0);
+    EXPECT_EQ(store.getString("Text"), text);
+
+    store.setInt("Game_Money_Save_Num", 5);
+    store.setInt("Game_Money_Save_Num", 6);   // overwrite, not a second row
+    EXPECT_EQ(store.getInt("Game_Money_Save_Num", 900), 6);
+    store.remove("Game_Money_Save_Num");
+    EXPECT_EQ(store.getInt("Game_Money_Save_Num", 900), 900);
+    store.clear();
+    EXPECT_TRUE(store.dump().empty());
+    EXPECT_EQ(store.getString("String_Use_Id", "Null"), "Null");
+}
+
+TEST(SettingsStore, ReadingAnotherTypeConverts)
+{
+    // Text that is no number reads as the caller's default.
+    const int kNoInt = -777;
+    const float kNoFloat = -1.0f;
+    enum class Flag { No, Yes, Default };
+    struct Case
+    {
+        const char* what;
+        std::function<void(SettingsStore&)> write;
+        int asInt;
+        float asFloat;
+        Flag asBool;
+        const char* asString;
+    };
+    const Case cases[] = {
+        {"int", [](SettingsStore& s) { s.setInt("k", 12); }, 12, 12.0f, Flag::Yes, "12"},
+        {"bool", [](SettingsStore& s) { s.setBool("k", true); }, 1, 1.0f, Flag::Yes, "true"},
+        {"float", [](SettingsStore& s) { s.setFloat("k", 0.8f); }, 0, 0.8f, Flag::Yes, "0.8"},
+        {"double", [](SettingsStore& s) { s.setDouble("k", -2.75); }, -2, -2.75f, Flag::Yes, "-2.75"},
+        {"huge double", [](SettingsStore& s) { s.setDouble("k", 1e300); }, INT_MAX, INFINITY, Flag::Yes, "1e+300"},
+        {"numeric text", [](SettingsStore& s) { s.setString("k", "12"); }, 12, 12.0f, Flag::Yes, "12"},
+        {"padded text", [](SettingsStore& s) { s.setString("k", " 3.5 "); }, 3, 3.5f, Flag::Yes, " 3.5 "},
+        {"zero text", [](SettingsStore& s) { s.setString("k", "0"); }, 0, 0.0f, Flag::No, "0"},
+        {"word text", [](SettingsStore& s) { s.setString("k", "False"); }, kNoInt, kNoFloat, Flag::No, "False"},
+        {"other text", [](SettingsStore& s) { s.setString("k", "12 coins"); }, kNoInt, kNoFloat, Flag::Default,
+         "12 coins"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SettingsStore store("");
+        c.write(store);
+        EXPECT_EQ(store.getInt("k", kNoInt), c.asInt);
+        EXPECT_EQ(store.getFloat("k", kNoFloat), c.asFloat);
+        for (const bool fallback : {false, true})
+            EXPECT_EQ(store.getBool("k", fallback), c.asBool == Flag::Default ? fallback : c.asBool == Flag::Yes);
+        EXPECT_EQ(store.getString("k", "default"), c.asString);
+    }
+}
+
+TEST(SettingsStore, KeysAreDataNeverSql)
+{
+    const std::string keys[] = {
+        "x'); DROP TABLE kv;--%d%s",
+        "\" OR 1=1 --",
+        "100%_%",
+        "Sava_Task_Scene_Plan_%d_%d",
+        "",
+        std::string("a\0b", 3),
+        "a",
+        "ключ 鍵",
+    };
+    ScratchDir dir;
+    const std::string path = dir.File("save.sqlite");
+    {
+        SettingsStore store(path);
+        store.setInt("Sentinel", 99);
+        for (size_t i = 0; i < std::size(keys); ++i)
+            store.setString(keys[i], "value " + std::to_string(i));
+    }
+    SettingsStore store(path);
+    EXPECT_EQ(store.getInt("Sentinel"), 99);
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(store.getString(keys[i]), "value " + std::to_string(i));
+    }
+    EXPECT_FALSE(store.hasKey("x"));
+    EXPECT_EQ(store.dump().size(), std::size(keys) + 1);
+    store.remove("100%_%");   // a LIKE pattern would take more than one row
+    EXPECT_EQ(store.dump().size(), std::size(keys));
+}
+
+TEST(SettingsStore, DumpListsEveryKeySortedWithItsText)
+{
+    SettingsStore store("");
+    store.setString("e_string", "hi there");
+    store.setBool("a_bool", true);
+    store.setDouble("d_double", 0.1);
+    store.setInt("b_int", -5);
+    store.setFloat("c_float", 0.8f);
+    store.setBool("B_upper", false);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"B_upper", "false"}, {"a_bool", "true"}, {"b_int", "-5"},
+        {"c_float", "0.8"}, {"d_double", "0.1"}, {"e_string", "hi there"},
+    };
+    EXPECT_EQ(store.dump(), expected);
+}
+
+TEST(SettingsStore, WhatOneProcessWritesTheNextReads)
+{
+    ScratchDir dir;
+    const std::string path = dir.File("progress/save.sqlite");   // folder made on demand
+    const int status = RunInChild([&] {
+        SettingsStore store(path);
+        store.setInt("Data_Play_Level", 7);
+        store.setBool("Kitchen_Save_One", true);
+        store.setFloat("Game_Music_Volume", 0.5f);
+        store.setString("String_Use_Id", "player-1");
+    });
+    ASSERT_TRUE(WIFEXITED(status));
+
+    SettingsStore store(path);
+    EXPECT_EQ(store.getInt("Data_Play_Level"), 7);
+    EXPECT_TRUE(store.getBool("Kitchen_Save_One"));
+    EXPECT_EQ(store.getFloat("Game_Music_Volume"), 0.5f);
+    EXPECT_EQ(store.getString("String_Use_Id"), "player-1");
+}
+
+TEST(SettingsStore, ASetSurvivesAKillRightAfterItReturns)
+{
+    ScratchDir dir;
+    const std::string path = dir.File("save.sqlite");
+    const int status = RunInChild([&] {
+        SettingsStore store(path);
+        for (int level = 1; level <= 20; ++level)
+            store.setInt("Game_Scene_1_Level", level);
+        raise(SIGKILL);
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    SettingsStore store(path);
+    EXPECT_EQ(store.getInt("Game_Scene_1_Level"), 20);
+}
+
+TEST(SettingsStore, DamagedFileIsMovedAsideAndTheStoreStartsEmpty)
+{
+    ScratchDir dir;
+    const std::string healthy = HealthyStoreBytes(dir);
+    ASSERT_GT(healthy.size(), 16384u);
+    std::string garbage;
+    while (garbage.size() < 5000)
+        garbage += "Game_Money_Save_Num=900;";
+
+    struct Case { const char* what; std::string bytes; };
+    const Case cases[] = {
+        {"garbage", garbage},
+        {"cut in half", healthy.substr(0, healthy.size() / 2)},
+        {"first page only", healthy.substr(0, 4096)},
+        {"header cut short", healthy.substr(0, 60)},
+        {"zeroed header", std::string(100, '\0') + healthy.substr(100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.Write(std::string("save-") + c.what + ".sqlite", c.bytes);
+        dir.Write(std::string("save-") + c.what + ".sqlite.damaged-1", "an older one");
+        {
+            TestLog log;
+            SettingsStore store(path);
+            EXPECT_TRUE(store.dump().empty());
+            EXPECT_EQ(store.getInt("Save_Teach_Data_1", 3), 3);
+            EXPECT_EQ(log.Lines().size(), 1u);
+            EXPECT_TRUE(log.Contains("damaged"));
+            store.setInt("Game_Money_Save_Num", 900);
+        }
+        EXPECT_EQ(ScratchDir::Read(path + ".damaged-1"), "an older one");
+        EXPECT_EQ(ScratchDir::Read(path + ".damaged-2"), c.bytes);
+        SettingsStore reopened(path);   // the fresh file is a sound store
+        EXPECT_EQ(reopened.getInt("Game_Money_Save_Num"), 900);
+    }
+}
+
+TEST(SettingsStore, DamageFoundByALaterQueryIsMovedAsideToo)
+{
+    ScratchDir dir;
+    const std::string path = dir.File("save.sqlite");
+    SettingsStore(path).setInt("Game_Money_Save_Num", 900);
+    SettingsStore store(path);
+
+    // Another program replaces the file while the game has it open, so the
+    // damage shows only when the next query goes back to the file.
+    const std::string garbage(4096, 'g');
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << garbage;
+
+    TestLog log;
+    EXPECT_EQ(store.getInt("Game_Money_Save_Num", -1), -1);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(ScratchDir::Read(path + ".damaged-1"), garbage);
+
+    store.setInt("Data_Play_Level", 2);
+    EXPECT_EQ(store.getInt("Data_Play_Level"), 2);
+    EXPECT_EQ(SettingsStore(path).getInt("Data_Play_Level"), 2);
+}
+
+TEST(SettingsStore, ProcessStoreIsInMemoryUntilOneIsSet)
+{
+    SettingsStore* first = SettingsStore::getInstance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(SettingsStore::getInstance(), first);
+
+    ScratchDir dir;
+    const std::string path = dir.File("save.sqlite");
+    SettingsStore::setInstance(std::make_unique<SettingsStore>(path));
+    SettingsStore::getInstance()->setInt("Game_Gem_Save_Num", 4);
+    EXPECT_EQ(SettingsStore::getInstance()->path(), path);
+
+    SettingsStore::setInstance(nullptr);
+    EXPECT_TRUE(SettingsStore::getInstance()->path().empty());
+    EXPECT_FALSE(SettingsStore::getInstance()->hasKey("Game_Gem_Save_Num"));
+    EXPECT_EQ(SettingsStore(path).getInt("Game_Gem_Save_Num"), 4);
+    EXPECT_FALSE(std::filesystem::exists(":memory:"));
+}

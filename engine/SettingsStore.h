@@ -25,7 +25,9 @@ public:
     static SettingsStore* getInstance();
     static void setInstance(std::unique_ptr<SettingsStore> store);
 
-    // Each default applies only while the key is absent.
+    // Each default applies only while the key is absent. A value stored with
+    // another type converts (int 12 reads as 12.0f, text "12" as 12, 3.7 as 3);
+    // text that is no number reads as the default.
     bool getBool(const std::string& key, bool defaultValue = false) const;
     int getInt(const std::string& key, int defaultValue = 0) const;
     float getFloat(const std::string& key, float defaultValue = 0.0f) const;

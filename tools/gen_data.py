@@ -868,7 +868,7 @@ def task_info_rows():
     for r in range(1, 21):
         cells = [1, 0]                                   # win the level once
         if r == 1:
-            cells += [1500, 0]                           # money collected
+            cells += [600, 0]                            # money collected
         elif r <= 13:
             cells += [8 if r - 2 < 2 else 4, 0]          # customers of kind r - 2 served
         else:

@@ -8,6 +8,8 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Services.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 namespace engine {
 
@@ -89,10 +91,46 @@ void Director::stepFrame(float dt)
     Services::advanceClock(dt);
     m_actions->update(dt);
     m_scheduler->update(dt);
+    runFrameHooks(dt);
     applyPendingScene();
     if (m_renderer && m_running)
         m_renderer(m_running);
     AutoreleasePool::get().drain();
+}
+
+TextureCache* Director::getTextureCache() const
+{
+    return TextureCache::getInstance();
+}
+
+void Director::addFrameHook(const std::string& key, FrameHook hook)
+{
+    for (auto& entry : m_frameHooks) {
+        if (entry.first == key) {
+            entry.second = std::move(hook);
+            return;
+        }
+    }
+    m_frameHooks.emplace_back(key, std::move(hook));
+}
+
+void Director::removeFrameHook(const std::string& key)
+{
+    m_frameHooks.erase(std::remove_if(m_frameHooks.begin(), m_frameHooks.end(),
+                                      [&](const auto& entry) { return entry.first == key; }),
+                       m_frameHooks.end());
+}
+
+void Director::runFrameHooks(float dt)
+{
+    // A hook may add or remove hooks: walk a copy, skip the ones removed meanwhile.
+    const auto hooks = m_frameHooks;
+    for (const auto& entry : hooks) {
+        auto alive = std::find_if(m_frameHooks.begin(), m_frameHooks.end(),
+                                  [&](const auto& e) { return e.first == entry.first; });
+        if (alive != m_frameHooks.end() && entry.second)
+            entry.second(dt);
+    }
 }
 
 void Director::mainLoop(double now)
@@ -144,6 +182,10 @@ void Director::reset()
     m_dispatcher->removeAllEventListeners();
     m_dispatcher->setEnabled(true);
     AutoreleasePool::get().drain();
+    // Loads still pending belong to the scenes just ended.
+    TextureCache::getInstance()->unbindAllImageAsync();
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+    TextureCache::getInstance()->removeAllTextures();
     m_renderer = nullptr;
     m_stopped = false;
     m_ended = false;

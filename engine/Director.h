@@ -2,6 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Types.h"
 
@@ -12,12 +15,13 @@ class EventDispatcher;
 class Node;
 class Scene;
 class Scheduler;
+class TextureCache;
 
 enum class ResolutionPolicy { ShowAll, FixedHeight };
 
-// Runs the frames. One frame: actions step, then timers and updates, then a
-// pending scene change takes effect, then drawing, then the autorelease pool
-// drains. Touches and keys arrive between frames.
+// Runs the frames. One frame: actions step, then timers and updates, then the
+// frame hooks, then a pending scene change takes effect, then drawing, then
+// the autorelease pool drains. Touches and keys arrive between frames.
 class Director
 {
 public:
@@ -60,6 +64,14 @@ public:
     Scheduler* getScheduler() const { return m_scheduler.get(); }
     ActionManager* getActionManager() const { return m_actions.get(); }
     EventDispatcher* getEventDispatcher() const { return m_dispatcher.get(); }
+    TextureCache* getTextureCache() const;
+
+    // Once-a-frame work of engine services that have no node to hang a timer
+    // on (finishing image loads, ...). Run in the order added; adding a key
+    // again replaces its hook. Hooks outlive reset().
+    using FrameHook = std::function<void(float)>;
+    void addFrameHook(const std::string& key, FrameHook hook);
+    void removeFrameHook(const std::string& key);
 
     uint64_t getTotalFrames() const { return m_frames; }
     double getTotalTime() const { return m_totalTime; }
@@ -70,13 +82,15 @@ public:
     // A transition that has run its course hands over to its incoming scene.
     void finishTransition(Scene* transition, Scene* incoming);
 
-    // Back to a fresh director: no scene, no timers, no actions, no listeners.
+    // Back to a fresh director: no scene, no timers, no actions, no listeners,
+    // no pending image loads, no cached textures or sprite frames.
     void reset();
 
 private:
     Director();
     void applyPendingScene();
     void updateViewport();
+    void runFrameHooks(float dt);
 
     std::unique_ptr<Scheduler> m_scheduler;
     std::unique_ptr<ActionManager> m_actions;
@@ -84,6 +98,7 @@ private:
     Scene* m_running = nullptr;
     Scene* m_next = nullptr;
     std::function<void(Scene*)> m_renderer;
+    std::vector<std::pair<std::string, FrameHook>> m_frameHooks;
 
     double m_interval = 1.0 / 60;
     bool m_stopped = false;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/Sprite.h"
+
 namespace engine {
 
-ProgressTimer* ProgressTimer::create(Node* sprite)
+ProgressTimer* ProgressTimer::create(Sprite* sprite)
 {
     auto* timer = new ProgressTimer();
     if (!timer->initWithSprite(sprite)) {
@@ -15,7 +17,7 @@ ProgressTimer* ProgressTimer::create(Node* sprite)
     return timer;
 }
 
-bool ProgressTimer::initWithSprite(Node* sprite)
+bool ProgressTimer::initWithSprite(Sprite* sprite)
 {
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setSprite(sprite);
@@ -28,7 +30,7 @@ ProgressTimer::~ProgressTimer()
         m_sprite->release();
 }
 
-void ProgressTimer::setSprite(Node* sprite)
+void ProgressTimer::setSprite(Sprite* sprite)
 {
     if (sprite == m_sprite)
         return;
@@ -38,6 +40,13 @@ void ProgressTimer::setSprite(Node* sprite)
         m_sprite->release();
     m_sprite = sprite;
     setContentSize(sprite ? sprite->getContentSize() : Size());
+}
+
+std::string ProgressTimer::getDescription() const
+{
+    if (!m_sprite || m_sprite->getResourceName().empty())
+        return "ProgressTimer";
+    return "ProgressTimer " + m_sprite->getResourceName();
 }
 
 void ProgressTimer::setPercentage(float percent)

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Sprite;
+
 // Shows part of a picture: a bar filling along barChangeRate from midpoint, or
 // a radial sweep around midpoint. Headless it keeps its state.
 class ProgressTimer : public Node
@@ -11,8 +13,8 @@ class ProgressTimer : public Node
 public:
     enum class Type { Radial, Bar };
 
-    static ProgressTimer* create(Node* sprite);
-    bool initWithSprite(Node* sprite);
+    static ProgressTimer* create(Sprite* sprite);
+    bool initWithSprite(Sprite* sprite);
 
     void setType(Type type) { m_type = type; }
     Type getType() const { return m_type; }
@@ -24,15 +26,16 @@ public:
     const Vec2& getBarChangeRate() const { return m_barChangeRate; }
     void setReverseDirection(bool reverse) { m_reverse = reverse; }
     bool isReverseDirection() const { return m_reverse; }
-    void setSprite(Node* sprite);
-    Node* getSprite() const { return m_sprite; }
-    std::string getDescription() const override { return "ProgressTimer"; }
+    // Our content size is the sprite's.
+    void setSprite(Sprite* sprite);
+    Sprite* getSprite() const { return m_sprite; }
+    std::string getDescription() const override;
 
 protected:
     ProgressTimer() = default;
     ~ProgressTimer() override;
 
-    Node* m_sprite = nullptr;   // drawn through us, not a child
+    Sprite* m_sprite = nullptr;   // drawn through us, not a child
     Type m_type = Type::Radial;
     float m_percentage = 0;
     Vec2 m_midpoint{0.5f, 0.5f};

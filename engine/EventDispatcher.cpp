@@ -250,25 +250,15 @@ void EventDispatcher::finishTouch(int id, const Vec2* location, Phase phase)
 
 void EventDispatcher::keyPressed(KeyCode key)
 {
-    ++m_dispatching;
-    std::vector<EventListener*> order = orderedListeners(false);
-    for (EventListener* l : order)
-        l->retain();
-    Event event(Event::Type::Keyboard);
-    for (EventListener* base : order) {
-        auto* l = dynamic_cast<EventListenerKeyboard*>(base);
-        if (l && deliverable(l) && l->onKeyPressed && !event.isStopped()) {
-            auto handler = l->onKeyPressed;
-            handler(key, &event);
-        }
-    }
-    for (EventListener* l : order)
-        l->release();
-    --m_dispatching;
-    compact();
+    dispatchKey(key, true);
 }
 
 void EventDispatcher::keyReleased(KeyCode key)
+{
+    dispatchKey(key, false);
+}
+
+void EventDispatcher::dispatchKey(KeyCode key, bool pressed)
 {
     ++m_dispatching;
     std::vector<EventListener*> order = orderedListeners(false);
@@ -277,10 +267,11 @@ void EventDispatcher::keyReleased(KeyCode key)
     Event event(Event::Type::Keyboard);
     for (EventListener* base : order) {
         auto* l = dynamic_cast<EventListenerKeyboard*>(base);
-        if (l && deliverable(l) && l->onKeyReleased && !event.isStopped()) {
-            auto handler = l->onKeyReleased;
+        if (!l || !deliverable(l) || event.isStopped())
+            continue;
+        auto handler = pressed ? l->onKeyPressed : l->onKeyReleased;
+        if (handler)
             handler(key, &event);
-        }
     }
     for (EventListener* l : order)
         l->release();

@@ -46,6 +46,7 @@ private:
     std::vector<EventListener*> orderedListeners(bool touch) const;
     static bool deliverable(const EventListener* listener);
     void finishTouch(int id, const Vec2* location, Phase phase);
+    void dispatchKey(KeyCode key, bool pressed);
     void compact();
 
     struct ActiveTouch

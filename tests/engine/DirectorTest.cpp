@@ -37,7 +37,9 @@ TEST(Director, ReplaceInsideTheOldScenesCallbackTakesEffectNextFrameAndFreesIt)
 TEST(Director, FadeTransitionBlocksTouchesAndHandsOverAfterItsDuration)
 {
     TestDriver game;
+    const int before = Ref::liveObjectCount();
     Scene* first = Scene::create();
+    first->retain();   // to look at it after the transition lets it go
     game.RunScene(first);
     Scene* next = Scene::create();
     int touches = 0;
@@ -53,8 +55,12 @@ TEST(Director, FadeTransitionBlocksTouchesAndHandsOverAfterItsDuration)
     game.StepSeconds(1.0f);
     EXPECT_EQ(game.Scene(), next);
     EXPECT_FALSE(first->isRunning());
+    EXPECT_EQ(first->getReferenceCount(), 1u);
+    first->release();
     game.Tap(Vec2(10, 10));
     EXPECT_EQ(touches, 1);
+    game.Step();
+    EXPECT_EQ(Ref::liveObjectCount(), before + 2);   // the new scene and the listener
 }
 
 TEST(Director, VisibleSizeFollowsTheFrameAndThePolicy)

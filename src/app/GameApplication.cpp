@@ -1,6 +1,54 @@
 #include "app/GameApplication.h"
 
+#include "common/Utils.h"
+#include "engine/AudioEngine.h"
+#include "engine/Scene.h"
+#include "loading/SceneLoadingData.h"
+
+engine::Size GameApplication::M_VisibleSize;
+bool GameApplication::enableBGM = false;
+bool GameApplication::enableSoundEffectt = false;
+
+GameApplication::~GameApplication()
+{
+    engine::AudioEngine::end();
+}
+
+GLContextAttrs GameApplication::initGLContextAttrs()
+{
+    return GLContextAttrs{8, 8, 8, 8, 24, 8, 0};
+}
+
 bool GameApplication::applicationDidFinishLaunching()
 {
+    engine::Director* director = engine::Director::getInstance();
+    director->setAnimationInterval(1.0 / 60);
+
+    // No design size is set yet: the frame's pixels serve for the ratio only.
+    M_VisibleSize = director->getFrameSize();
+    const float ratio = M_VisibleSize.width / M_VisibleSize.height;
+    if (ratio < kWideRatio)
+        director->setDesignResolutionSize(kNarrowDesign.width, kNarrowDesign.height,
+                                          engine::ResolutionPolicy::ShowAll);
+    else   // a ratio that is no number lands here too
+        director->setDesignResolutionSize(kWideDesign.width, kWideDesign.height, resolutionPolicy);
+    M_VisibleSize = director->getVisibleSize();
+
+    Utils::initRandomSeed();
+    director->runWithScene(SceneLoadingData::scene());
     return true;
+}
+
+void GameApplication::applicationDidEnterBackground()
+{
+    engine::Director::getInstance()->stopAnimation();
+    engine::AudioEngine::pauseBackgroundMusic();
+    engine::AudioEngine::pauseAllEffects();
+}
+
+void GameApplication::applicationWillEnterForeground()
+{
+    engine::Director::getInstance()->startAnimation();
+    engine::AudioEngine::resumeBackgroundMusic();
+    engine::AudioEngine::resumeAllEffects();
 }

@@ -4,6 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "engine/Types.h"
+
+namespace engine {
+class Label;
+class Node;
+class Scene;
+}
+
+// Raised on a touch point's y before testing where a held item lands; the
+// same lift keeps a dragged item above the finger.
+inline constexpr int M_Touch_AddSizeY = 50;
+
 // Static helpers shared by every screen. Keys are printf-like patterns whose
 // "%d" places are filled from the leading arguments that are not -1.
 class GameControl
@@ -39,4 +51,65 @@ public:
     static void SendFirebaseGameNode(const std::string& name);
     using AnalyticsHook = std::function<void(const std::string& name)>;
     static void SetAnalyticsHook(AnalyticsHook hook);
+
+    // --- screen helpers ---
+
+    // The wait shield's tag on the running scene.
+    static constexpr int kWaitShieldTag = 404;
+    // Local z of an item under the finger.
+    static constexpr int kHeldFoodZOrder = 120;
+
+    // Pick-up of a dragged item: optional scale, placement (MoveFoodTouch),
+    // z 120, visible. False and nothing done for a null node.
+    // Trap: a double or int literal as the third argument is ambiguous
+    // between the scale and the flag; write 1.2f or true.
+    static bool ClickFoodTouch(engine::Node* node, const engine::Vec2& point, float scale);
+    static bool ClickFoodTouch(engine::Node* node, const engine::Vec2& point, bool flag);
+    static bool ClickFoodTouch(engine::Node* node, const engine::Vec2& point, bool doScale, float scale);
+    static bool ClickFoodTouch(engine::Node* node, const engine::Vec2& point, bool doScale, float scale,
+                               float dy);
+    static bool ClickFoodTouch(engine::Node* node, const engine::Vec2& point);
+    // Puts the node at the touch in the 1280 x 720 kitchen layout, dy above it.
+    static void MoveFoodTouch(engine::Node* node, const engine::Vec2& point);
+    static void MoveFoodTouch(engine::Node* node, const engine::Vec2& point, float dy);
+    // The kitchen layout's x for a touch x on the current screen.
+    static float TouchToLayoutX(float x);
+    // Width of one black band beside the 1280-wide layout; 0 on narrow screens.
+    static float SideBandWidth();
+
+    // Whether a world point lies in the sprite's box taken to world space
+    // through its parent. Null or parentless sprites answer false.
+    static bool IfRectTouch(const engine::Node* sprite, const engine::Vec2& point);
+    // Pauses every node under the running scene, then resumes keep alone:
+    // keep's own actions, timers and touches run, its children stay paused,
+    // and nodes added afterwards run.
+    static void PauseNodeFunc(engine::Node* keep);
+    // The running scene for -1, else its child with that tag (null if none).
+    static engine::Node* GetNowGetRunningScene(int tag);
+
+    // A rising, fading amount in a number font: ".%d" for a gain, "/%d" of
+    // minus the amount otherwise (the fonts draw '.' as plus, '/' as minus).
+    static void MoneyVanishAnimation(engine::Node* parent, int z, const std::string& font, int glyphWidth,
+                                     int glyphHeight, int firstChar, const engine::Vec2& position,
+                                     int amount, float scale, bool red);
+    // Rises 50 while fading over 1.2 s, then leaves its parent.
+    static void LabelMoveHintTextVanish(engine::Node* node);
+    static void SetLablePostColorShadow(engine::Label* label, const engine::Vec2& position,
+                                        const engine::Color3B& colour, const engine::Color4B& shadowColour,
+                                        const engine::Size& offset);
+    static void SetLablePostColorShadow(engine::Label* label, const engine::Vec2& position,
+                                        const engine::Color3B& colour, const engine::Color4B& outlineColour,
+                                        int width);
+
+    // Black bands over the sides of a screen wider than the layout, at z 1000.
+    static void CreateBlackScreen(engine::Node* parent);
+
+    // The wait shield on the running scene, gone after 5 s at the latest.
+    static void AdsVedioCreateShieldLayer();
+    // Removes the shield that is on the running scene now, delay seconds later.
+    static void PayRemoveChildLayerIng(float delay);
+    // Rising hints on the running scene.
+    static void AdsVedioWaitTextNode(int seconds);
+    static void NeedMoreMoneyHintText();
+    static void NeedMoreHintString();
 };

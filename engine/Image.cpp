@@ -57,7 +57,7 @@ bool Image::initWithImageData(const uint8_t* data, size_t size)
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, data, size)) {
-        const std::string why = std::string("not a PNG: ") + png.message;
+        const std::string why = std::string("bad PNG header: ") + png.message;
         png_image_free(&png);
         return fail(why);
     }

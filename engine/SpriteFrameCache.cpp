@@ -162,6 +162,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 {
     if (!frame)
         return;
+    frame->setName(name);
     put(name, frame, "");
 }
 

@@ -26,6 +26,7 @@ public:
     // A null texture (its image failed to load) still gives frames of the
     // right sizes, which show nothing.
     void addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
+    // The frame takes the name for dumps.
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
 
     // Null and one log line when there is no such frame.

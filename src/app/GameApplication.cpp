@@ -4,6 +4,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Scene.h"
 #include "loading/SceneLoadingData.h"
+#include "platform/HostCallbacks.h"
 
 engine::Size GameApplication::M_VisibleSize;
 bool GameApplication::enableBGM = false;
@@ -35,6 +36,8 @@ bool GameApplication::applicationDidFinishLaunching()
     M_VisibleSize = director->getVisibleSize();
 
     Utils::initRandomSeed();
+    // The host's answers reach the game inside a frame, never in between.
+    HostCallbacks::Install();
     director->runWithScene(SceneLoadingData::scene());
     return true;
 }

@@ -1,0 +1,306 @@
+#include "platform/AdAndAnalysis.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/GameComData.h"
+#include "common/GameControl.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/ScratchDir.h"
+#include "engine/Scene.h"
+#include "engine/SettingsStore.h"
+#include "platform/FakeHostBridge.h"
+#include "platform/HostCallbacks.h"
+#include "platform/ScreenHookFakes.h"
+#include "support/TestDriver.h"
+
+namespace {
+
+constexpr const char* kTexts =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<plist version=\"1.0\"><dict>\n"
+    "<key>Ads_WaitFail_Info_Language_0</key><string>Wait %d s</string>\n"
+    "<key>Pay_NetworkHint_Language</key><string>Network</string>\n"
+    "</dict></plist>\n";
+
+// A running scene, an empty store, a host that answers only when told, and
+// no screens until a test plugs its fakes in.
+class BridgeTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_oldRoot = engine::FileUtils::getInstance()->getResourceRoot();
+        m_files.Write("GameFonts/PublicInfo.xml", kTexts);
+        engine::FileUtils::getInstance()->setResourceRoot(m_files.Path());
+        engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
+        GameComData = {0, 0, 0, 3, 0, 0, 0};
+        HostCallbacks::DropPending();
+        HostCallbacks::Install();
+        auto host = std::make_unique<FakeHostBridge>();
+        m_host = host.get();
+        AdAndAnalysis::SetHost(std::move(host));
+        m_game.RunScene(engine::Scene::create());
+    }
+    void TearDown() override
+    {
+        GAME_SCENE_LOADING_THIS = nullptr;
+        GAME_SCENE_OVER_THIS = nullptr;
+        GAME_HOME_SCENE_THIS = nullptr;
+        GAME_HOME_STATUS_THIS = nullptr;
+        AdAndAnalysis::SetHost(nullptr);
+        GameControl::SetAnalyticsHook({});
+        HostCallbacks::DropPending();
+        engine::FileUtils::getInstance()->setResourceRoot(m_oldRoot);
+    }
+
+    static engine::SettingsStore& Store() { return *engine::SettingsStore::getInstance(); }
+    static void StampVideo(int secondsAgo)
+    {
+        Store().setInt(AdAndAnalysis::kVideoWaitKey, GameControl::GetNowTimeStamp() - secondsAgo);
+    }
+    // Texts of the hints on the running scene.
+    std::vector<std::string> Hints() const
+    {
+        std::vector<std::string> texts;
+        for (engine::Node* child : m_game.Scene()->getChildren())
+            if (auto* label = dynamic_cast<engine::Label*>(child))
+                texts.push_back(label->getString());
+        return texts;
+    }
+    engine::Node* Shield() const { return m_game.Scene()->getChildByTag(GameControl::kWaitShieldTag); }
+    // A video of that kind that the host took.
+    void RequestVideo(int kind)
+    {
+        StampVideo(60);
+        AdAndAnalysis::PlayAdsVideo(kind);
+        ASSERT_TRUE(AdAndAnalysis::IsVideoPending());
+    }
+
+    TestDriver m_game;
+    ScratchDir m_files;
+    std::string m_oldRoot;
+    FakeHostBridge* m_host = nullptr;
+    FakeLoadingScene m_loading;
+    FakeGameOver m_over;
+    FakeHomeScene m_home;
+    FakeHomeStatus m_status;
+    FakeWatchTv m_watchTv;
+};
+
+} // namespace
+
+TEST_F(BridgeTest, VideoWithinTheCoolDownShowsTheSecondsLeft)
+{
+    struct Case { int secondsAgo; const char* hint; };   // hint nullptr: the host is asked
+    const Case cases[] = {{9, "Wait 1 s"}, {0, "Wait 10 s"}, {-5, "Wait 15 s"}, {10, nullptr}, {3600, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secondsAgo);
+        m_game.RunScene(engine::Scene::create());
+        m_host->calls.clear();
+        StampVideo(c.secondsAgo);
+        AdAndAnalysis::PlayAdsVideo(kAdsVideoWatchTv);
+        EXPECT_EQ(GameComData[kComVideoKind], kAdsVideoWatchTv);
+        if (c.hint) {
+            EXPECT_EQ(Hints(), std::vector<std::string>{c.hint});
+            EXPECT_TRUE(m_host->calls.empty());
+            EXPECT_EQ(Shield(), nullptr);
+        } else {
+            EXPECT_TRUE(Hints().empty());
+            EXPECT_EQ(m_host->calls, std::vector<std::string>{"PlayZephVideoMsg"});
+            EXPECT_NE(Shield(), nullptr);
+        }
+        AdAndAnalysis::SetHost(std::make_unique<FakeHostBridge>());   // forget the video in flight
+        m_host = static_cast<FakeHostBridge*>(AdAndAnalysis::Host());
+    }
+}
+
+TEST_F(BridgeTest, WatchedDoubleVideoPaysTheResultScreenOnceAfterAFifthOfASecond)
+{
+    GAME_SCENE_OVER_THIS = &m_over;
+    RequestVideo(kAdsVideoGameOver);
+    HostCallbacks::SucceedAdsVideoAwardJava();
+    HostCallbacks::SucceedAdsVideoAwardJava();   // the same video reported twice
+    m_game.Step();                               // both answers arrive
+    EXPECT_EQ(Store().getInt(AdAndAnalysis::kVideoWaitKey), GameControl::GetNowTimeStamp());
+    m_game.Step(11);
+    EXPECT_EQ(m_over.paid, 0);
+    m_game.Step();   // 0.2 s after the answer
+    EXPECT_EQ(m_over.paid, 1);
+    HostCallbacks::FailAdsVideoAwardJava();      // a late word on the same video
+    m_game.StepSeconds(2.0f);
+    EXPECT_EQ(m_over.paid, 1);
+    EXPECT_EQ(Shield(), nullptr);
+
+    m_game.StepSeconds(10.0f);                   // a new video is a new reward
+    AdAndAnalysis::PlayAdsVideo(kAdsVideoGameOver);
+    HostCallbacks::SucceedAdsVideoAwardJava();
+    m_game.StepSeconds(0.5f);
+    EXPECT_EQ(m_over.paid, 2);
+}
+
+TEST_F(BridgeTest, RewardGoesOnlyToTheScreenOfItsKindWhileItLives)
+{
+    GAME_HOME_SCENE_THIS = &m_home;
+    GAME_HOME_STATUS_THIS = &m_status;
+    m_home.watchTv = &m_watchTv;
+    GAME_SCENE_OVER_THIS = &m_over;
+    RequestVideo(kAdsVideoWatchTv);
+    HostCallbacks::SucceedAdsVideoAwardJava();
+    m_game.StepSeconds(0.5f);
+    EXPECT_EQ(m_watchTv.awards, 1);
+    EXPECT_EQ(m_over.paid, 0);
+
+    // The pop-up closes while the reward is on its way.
+    m_game.StepSeconds(10.0f);
+    RequestVideo(kAdsVideoWatchTv);
+    HostCallbacks::SucceedAdsVideoAwardJava();
+    m_game.Step(5);
+    m_home.watchTv = nullptr;
+    m_game.StepSeconds(0.5f);
+    EXPECT_EQ(m_watchTv.awards, 1);
+
+    // The result screen leaves before the reward.
+    RequestVideo(kAdsVideoGameOver);
+    HostCallbacks::SucceedAdsVideoAwardJava();
+    m_game.Step(5);
+    GAME_SCENE_OVER_THIS = nullptr;
+    m_game.StepSeconds(0.5f);
+    EXPECT_EQ(m_over.paid, 0);
+}
+
+TEST_F(BridgeTest, FailedVideoPaysNothingAndRestartsTheCoolDown)
+{
+    GAME_SCENE_OVER_THIS = &m_over;
+    RequestVideo(kAdsVideoGameOver);
+    ASSERT_NE(Shield(), nullptr);
+    HostCallbacks::FailAdsVideoAwardJava();
+    HostCallbacks::SucceedAdsVideoAwardJava();   // contradicts the failure: ignored
+    m_game.StepSeconds(1.0f);
+    EXPECT_EQ(m_over.paid, 0);
+    EXPECT_EQ(Shield(), nullptr);
+    m_host->calls.clear();
+    AdAndAnalysis::PlayAdsVideo(kAdsVideoGameOver);
+    EXPECT_TRUE(m_host->calls.empty());
+    EXPECT_EQ(Hints(), std::vector<std::string>{"Wait 9 s"});
+}
+
+TEST_F(BridgeTest, LoginSuccessLeavesTheLoadingSceneOncePerAnswer)
+{
+    GAME_SCENE_LOADING_THIS = &m_loading;
+    GameComData[kComStartArmed] = 1;
+    HostCallbacks::GetLoginChannelId(1);
+    EXPECT_EQ(m_loading.begun, 0);   // answers wait for the frame
+    m_game.Step();
+    EXPECT_EQ(m_loading.begun, 1);
+    EXPECT_EQ(GameComData[kComStartArmed], 0);
+    HostCallbacks::GetLoginChannelId(1);
+    m_game.Step();
+    EXPECT_EQ(m_loading.begun, 2);
+
+    GAME_SCENE_LOADING_THIS = nullptr;   // a late answer finds the scene gone
+    HostCallbacks::GetLoginChannelId(1);
+    m_game.Step();
+    EXPECT_EQ(m_loading.begun, 2);
+    EXPECT_TRUE(Hints().empty());
+}
+
+TEST_F(BridgeTest, LoginFailureShowsTheNetworkHintASecondLater)
+{
+    GAME_SCENE_LOADING_THIS = &m_loading;
+    GameComData[kComStartArmed] = 1;
+    HostCallbacks::GetLoginChannelId(0);
+    HostCallbacks::GetLoginChannelId(7);   // not an answer the game knows
+    m_game.Step(60);
+    EXPECT_TRUE(Hints().empty());
+    m_game.Step();
+    EXPECT_EQ(Hints(), std::vector<std::string>{"Network"});
+    m_game.StepSeconds(2.0f);
+    EXPECT_EQ(m_loading.begun, 0);
+    EXPECT_EQ(GameComData[kComStartArmed], 1);   // the player may try again
+}
+
+TEST_F(BridgeTest, HostTextsAreKeptAndShownVerbatim)
+{
+    HostCallbacks::SaveUseIdString("%s%n%d");
+    HostCallbacks::GetLoginChannelString("50% off %s%n");
+    m_game.Step();
+    EXPECT_EQ(Store().getString(AdAndAnalysis::kUserIdKey), "%s%n%d");
+    EXPECT_EQ(Store().getString(AdAndAnalysis::kLoginInfoKey), "50% off %s%n");
+    m_game.StepSeconds(1.0f);
+    EXPECT_EQ(Hints(), std::vector<std::string>{"50% off %s%n"});
+}
+
+TEST_F(BridgeTest, LoginRequestCarriesTheKindAndTheId)
+{
+    AdAndAnalysis::ChanneLoginGame(kLoginFirst, "Null");
+    AdAndAnalysis::ChanneLoginGame(kLoginWithId, "%s-42");
+    EXPECT_EQ(m_host->calls, (std::vector<std::string>{"ChannelLoginGameMsg Null 1", "ChannelLoginGameMsg %s-42 2"}));
+}
+
+TEST_F(BridgeTest, MissingHostMethodsSendNothingAndTheGameGoesOn)
+{
+    m_host->loginMissing = true;
+    m_host->videoMissing = true;
+    m_host->analyticsMissing = true;
+    GAME_SCENE_OVER_THIS = &m_over;
+    AdAndAnalysis::ChanneLoginGame(kLoginFirst, "Null");
+    GameControl::SendFirebaseGameNode("level_1");
+    StampVideo(60);
+    AdAndAnalysis::PlayAdsVideo(kAdsVideoGameOver);
+    EXPECT_TRUE(m_host->calls.empty());
+    EXPECT_FALSE(AdAndAnalysis::IsVideoPending());
+    EXPECT_EQ(HostCallbacks::PendingCount(), 0u);
+    EXPECT_NE(Shield(), nullptr);   // as if asked and never answered
+    m_game.StepSeconds(5.5f);
+    EXPECT_EQ(Shield(), nullptr);
+
+    AdAndAnalysis::SetHost(nullptr);   // no host at all
+    AdAndAnalysis::ChanneLoginGame(kLoginWithId, "id");
+    AdAndAnalysis::viewCurAppInStore();
+    m_game.StepSeconds(10.0f);
+    AdAndAnalysis::PlayAdsVideo(kAdsVideoGameOver);
+    HostCallbacks::SucceedAdsVideoAwardJava();
+    m_game.StepSeconds(1.0f);
+    EXPECT_EQ(m_over.paid, 0);
+}
+
+TEST_F(BridgeTest, AnalyticsAndTheStorePageReachTheHost)
+{
+    GameControl::SendFirebaseGameNode("Novice_1_1_0");
+    AdAndAnalysis::viewCurAppInStore();
+    AdAndAnalysis::playInterstitialAds();
+    EXPECT_EQ(m_host->calls, (std::vector<std::string>{"sendFirebaseCustomEventMsg Novice_1_1_0",
+                                                       "CommentGoodGameMsg"}));
+}
+
+TEST_F(BridgeTest, PurchaseAnswersReachOnlyTheHomeMap)
+{
+    HostCallbacks::productFailHandler();   // no home map: nothing to hide
+    m_game.Step();
+    GAME_HOME_SCENE_THIS = &m_home;
+    HostCallbacks::productFailHandler();
+    HostCallbacks::productPurchased();
+    HostCallbacks::HeronVideoSucc();
+    m_game.Step();
+    EXPECT_EQ(m_home.buyLayer, std::vector<bool>{false});
+    EXPECT_TRUE(Store().dump().empty());
+}
+
+TEST_F(BridgeTest, AnswersWaitWhileTheLoopIsStopped)
+{
+    GAME_SCENE_LOADING_THIS = &m_loading;
+    engine::Director::getInstance()->stopAnimation();
+    HostCallbacks::GetLoginChannelId(1);
+    m_game.Step(10);
+    EXPECT_EQ(m_loading.begun, 0);
+    EXPECT_EQ(HostCallbacks::PendingCount(), 1u);
+    engine::Director::getInstance()->startAnimation();
+    m_game.Step();
+    EXPECT_EQ(m_loading.begun, 1);
+}

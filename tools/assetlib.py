@@ -137,3 +137,66 @@ def per_language(key_pattern, texts):
 def write_placeholder(path, note):
     """A stand-in for a binary the headless game only looks up (a font, say)."""
     return write_text(path, "placeholder: %s\n" % note)
+
+
+# --- studio animation files ---
+
+def studio_node(kind="node", children=(), keys=(), **attrs):
+    """One node of a studio tree. kind: node, sprite, button, charmap, label or
+    particle; attrs as the engine reads them (tag, name, z, x, y, anchorX,
+    anchorY, scale, scaleX, scaleY, rotation, width, height, opacity, visible,
+    color (r, g, b), image, spriteFrame, normal, pressed, disabled, text, font,
+    fontSize, glyphWidth, glyphHeight, startChar, ...); keys: dicts with a
+    "frame" and the values that change there (x, y, scale, opacity, visible,
+    image, spriteFrame, event, tween)."""
+    return {"kind": kind, "attrs": attrs, "keys": list(keys), "children": list(children)}
+
+
+def studio_key(frame, **values):
+    values["frame"] = frame
+    return values
+
+
+def _studio_attr(value):
+    if isinstance(value, bool):
+        return "true" if value else "false"
+    if isinstance(value, float):
+        return ("%.4f" % value).rstrip("0").rstrip(".")
+    if isinstance(value, (tuple, list)):
+        return ",".join(str(v) for v in value)
+    return str(value)
+
+
+def _studio_attrs(pairs):
+    return "".join(' %s="%s"' % (k, escape(_studio_attr(v), {'"': "&quot;"})) for k, v in pairs)
+
+
+def _studio_lines(node, indent, is_root):
+    pad = "  " * indent
+    pairs = [] if is_root or node["kind"] == "node" else [("kind", node["kind"])]
+    pairs += list(node["attrs"].items())
+    inner = []
+    for key in node["keys"]:
+        ordered = [("frame", key["frame"])] + [(k, v) for k, v in key.items() if k != "frame"]
+        inner.append("%s  <key%s/>" % (pad, _studio_attrs(ordered)))
+    for child in node["children"]:
+        inner.extend(_studio_lines(child, indent + 1, False))
+    if not inner:
+        return ["%s<node%s/>" % (pad, _studio_attrs(pairs))]
+    return ["%s<node%s>" % (pad, _studio_attrs(pairs))] + inner + ["%s</node>" % pad]
+
+
+def studio_text(root, animations=(), fps=60, duration=None):
+    """A studio file: the root node (always a plain node), named animations as
+    (name, start, end) and, when given, the last frame of the file."""
+    head = [("fps", fps)] + ([("duration", duration)] if duration is not None else [])
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>', "<studio%s>" % _studio_attrs(head)]
+    for name, start, end in animations:
+        lines.append("  <animation%s/>" % _studio_attrs([("name", name), ("start", start), ("end", end)]))
+    lines.extend(_studio_lines(root, 1, True))
+    lines.append("</studio>")
+    return "\n".join(lines) + "\n"
+
+
+def write_studio(path, root, animations=(), fps=60, duration=None):
+    return write_text(path, studio_text(root, animations, fps, duration))

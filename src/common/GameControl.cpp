@@ -7,9 +7,12 @@
 #include <optional>
 #include <unordered_map>
 
+#include "common/McAudio.h"
 #include "common/PayShieldLayer.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "engine/ActionTimeline.h"
+#include "engine/CSLoader.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
@@ -19,6 +22,7 @@
 #include "engine/Scene.h"
 #include "engine/Services.h"
 #include "engine/SettingsStore.h"
+#include "engine/Widget.h"
 
 namespace {
 
@@ -192,6 +196,18 @@ std::shared_ptr<engine::Node> Hold(engine::Node* node)
 {
     node->retain();
     return std::shared_ptr<engine::Node>(node, [](engine::Node* n) { n->release(); });
+}
+
+// A new timeline of the file, running on node; null for a null node.
+engine::ActionTimeline* RunTimeline(const std::string& file, engine::Node* node)
+{
+    if (!node) {
+        engine::Log("studio timeline %s has no node", file.c_str());
+        return nullptr;
+    }
+    engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(file);
+    node->runAction(timeline);
+    return timeline;
 }
 
 } // namespace
@@ -433,6 +449,44 @@ void GameControl::SetLablePostColorShadow(engine::Label* label, const engine::Ve
     label->enableOutline(outlineColour, width);
 }
 
+engine::Node* GameControl::ReturnStudioNode(const std::string& file, const engine::Vec2& position)
+{
+    engine::Node* node = engine::CSLoader::createNode(file);
+    node->setPosition(position);
+    return node;
+}
+
+engine::ActionTimeline* GameControl::StudioNodePlay(const std::string& file, engine::Node* node, bool loop)
+{
+    engine::ActionTimeline* timeline = RunTimeline(file, node);
+    if (timeline)
+        timeline->gotoFrameAndPlay(0, loop);
+    return timeline;
+}
+
+engine::ActionTimeline* GameControl::StudioNodePlay(const std::string& file, engine::Node* node,
+                                                    const char* animation, bool loop)
+{
+    engine::ActionTimeline* timeline = RunTimeline(file, node);
+    if (timeline)
+        timeline->play(animation ? animation : "", loop);
+    return timeline;
+}
+
+engine::ActionTimeline* GameControl::StudioNodePlay(const std::string& file, engine::Node* node,
+                                                    const char* animation)
+{
+    return StudioNodePlay(file, node, animation, false);
+}
+
+engine::ActionTimeline* GameControl::StudioNodePlay(const std::string& file, engine::Node* node, int from, int to)
+{
+    engine::ActionTimeline* timeline = RunTimeline(file, node);
+    if (timeline)
+        timeline->gotoFrameAndPlay(from, to, false);
+    return timeline;
+}
+
 void GameControl::CreateBlackScreen(engine::Node* parent)
 {
     const float band = SideBandWidth();
@@ -445,6 +499,25 @@ void GameControl::CreateBlackScreen(engine::Node* parent)
     engine::LayerColor* right = engine::LayerColor::create(black, band, kLayoutHeight);
     right->setPosition(band + kLayoutWidth, 0);
     parent->addChild(right, 1000);
+}
+
+void GameControl::ButtonChangeColourTextPost(bool pressed, engine::Node* button)
+{
+    if (!button)
+        return;
+    const engine::Color3B grey(166, 166, 166);
+    const engine::Color3B cream(255, 252, 219);
+    button->setColor(pressed ? grey : engine::Color3B::WHITE);
+    for (engine::Node* child : button->getChildren())
+        child->setColor(pressed ? grey : cream);
+}
+
+void GameControl::BtnEndedSetParameter(engine::Widget* button, bool sound, bool enabled)
+{
+    if (sound)
+        McAudio::playEffect(0);
+    if (button)
+        button->setEnabled(enabled);
 }
 
 void GameControl::AdsVedioCreateShieldLayer()
@@ -492,6 +565,7 @@ void GameControl::NeedMoreMoneyHintText()
 
 void GameControl::NeedMoreHintString()
 {
+    McAudio::playEffect(0);
     ShowHint(Store().getString("String_Login_Info", ""), 40, engine::Color3B(255, 247, 247),
              VisibleCentre() + engine::Vec2(0, 100));
 }

@@ -7,9 +7,11 @@
 #include "engine/Types.h"
 
 namespace engine {
+class ActionTimeline;
 class Label;
 class Node;
 class Scene;
+class Widget;
 }
 
 // Raised on a touch point's y before testing where a held item lands; the
@@ -101,8 +103,28 @@ public:
                                         const engine::Color3B& colour, const engine::Color4B& outlineColour,
                                         int width);
 
+    // A studio file's tree at position, added to no parent.
+    static engine::Node* ReturnStudioNode(const std::string& file, const engine::Vec2& position);
+    // Runs the file's timeline on node (a tree built from the same file) and
+    // plays it; the timeline is returned for callers that wait on its frames,
+    // null for a null node. The animation names are const char*, not
+    // std::string, so that a name is never taken for the loop flag.
+    static engine::ActionTimeline* StudioNodePlay(const std::string& file, engine::Node* node, bool loop);
+    static engine::ActionTimeline* StudioNodePlay(const std::string& file, engine::Node* node,
+                                                  const char* animation, bool loop);
+    static engine::ActionTimeline* StudioNodePlay(const std::string& file, engine::Node* node,
+                                                  const char* animation);
+    // Frames from to to, once.
+    static engine::ActionTimeline* StudioNodePlay(const std::string& file, engine::Node* node, int from, int to);
+
     // Black bands over the sides of a screen wider than the layout, at z 1000.
     static void CreateBlackScreen(engine::Node* parent);
+
+    // Start button looks: pressed tints it and its direct children grey;
+    // released makes it white and its children cream.
+    static void ButtonChangeColourTextPost(bool pressed, engine::Node* button);
+    // Click sound when asked, then the button's enabled state.
+    static void BtnEndedSetParameter(engine::Widget* button, bool sound, bool enabled);
 
     // The wait shield on the running scene, gone after 5 s at the latest.
     static void AdsVedioCreateShieldLayer();

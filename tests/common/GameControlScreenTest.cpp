@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameApplication.h"
 #include "common/PayShieldLayer.h"
 #include "data/TempAssets.h"
 #include "engine/ActionInterval.h"
+#include "engine/ActionTimeline.h"
+#include "engine/AudioEngine.h"
+#include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
@@ -453,4 +457,95 @@ TEST_F(ScreenHelpers, ShieldRemovalDiesWithItsScene)
     ASSERT_EQ(game.Scene(), next);
     game.StepSeconds(6.0f);   // the old scene's removal never runs on the new one
     EXPECT_EQ(next->getChildrenCount(), 0u);
+}
+
+namespace {
+
+// Node 1 (tag 13) fades in over animation "1", moves over animation "2".
+constexpr const char* kCurtainFile = R"(<studio fps="60" duration="60">
+  <animation name="1" start="0" end="40"/>
+  <animation name="2" start="41" end="60"/>
+  <node name="root">
+    <node kind="sprite" tag="13" z="2">
+      <key frame="0" opacity="0" x="0"/>
+      <key frame="40" opacity="255" x="0"/>
+      <key frame="41" x="0"/>
+      <key frame="60" x="190"/>
+    </node>
+  </node>
+</studio>
+)";
+
+} // namespace
+
+TEST_F(ScreenHelpers, StudioNodePlaysByNameFrameOrWholeTimeline)
+{
+    TempAssets assets;
+    assets.Write("GameAct/Curtain.csb", kCurtainFile);
+
+    Node* curtain = GameControl::ReturnStudioNode("GameAct/Curtain.csb", Vec2(640, 360));
+    EXPECT_EQ(curtain->getParent(), nullptr);
+    EXPECT_EQ(curtain->getPosition(), Vec2(640, 360));
+    m_scene->addChild(curtain);
+    Node* slime = curtain->getChildByTag(13);
+    ASSERT_NE(slime, nullptr);
+
+    // A name is never taken for the loop flag.
+    engine::ActionTimeline* timeline = GameControl::StudioNodePlay("GameAct/Curtain.csb", curtain, "2");
+    ASSERT_NE(timeline, nullptr);
+    game.Step(19);
+    EXPECT_FLOAT_EQ(slime->getPositionX(), 190);
+    game.Step(10);   // not looping: holds the end
+    EXPECT_FLOAT_EQ(slime->getPositionX(), 190);
+
+    curtain->stopAllActions();
+    GameControl::StudioNodePlay("GameAct/Curtain.csb", curtain, 40, 40);
+    game.Step(5);
+    EXPECT_EQ(slime->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(slime->getPositionX(), 0);
+
+    curtain->stopAllActions();
+    GameControl::StudioNodePlay("GameAct/Curtain.csb", curtain, "1", true);
+    game.Step(20);
+    EXPECT_NEAR(slime->getOpacity(), 128, 1);
+    game.Step(21);   // frame 40, then the loop starts over at frame 0
+    EXPECT_EQ(slime->getOpacity(), 0);
+
+    EXPECT_EQ(GameControl::StudioNodePlay("GameAct/Curtain.csb", nullptr, true), nullptr);
+}
+
+TEST_F(ScreenHelpers, StartButtonLooksAndEndedState)
+{
+    GameApplication::enableSoundEffectt = true;
+    engine::AudioEngine::clearCallLog();
+    engine::Button* button = engine::Button::create();
+    m_scene->addChild(button);
+    Node* caption = Node::create();
+    button->addChild(caption);
+    Node* grandchild = Node::create();
+    caption->addChild(grandchild);
+
+    GameControl::ButtonChangeColourTextPost(true, button);
+    EXPECT_EQ(button->getColor(), engine::Color3B(166, 166, 166));
+    EXPECT_EQ(caption->getColor(), engine::Color3B(166, 166, 166));
+    EXPECT_EQ(grandchild->getColor(), engine::Color3B::WHITE);   // direct children only
+    GameControl::ButtonChangeColourTextPost(false, button);
+    EXPECT_EQ(button->getColor(), engine::Color3B::WHITE);
+    EXPECT_EQ(caption->getColor(), engine::Color3B(255, 252, 219));
+
+    GameControl::BtnEndedSetParameter(button, false, false);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_TRUE(engine::AudioEngine::callLog().empty());
+    GameControl::BtnEndedSetParameter(button, true, true);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_EQ(engine::AudioEngine::callLog(),
+              std::vector<std::string>{"playEffect sfx/01_GameScene/menufold.mp3"});
+
+    engine::AudioEngine::clearCallLog();
+    GameControl::NeedMoreHintString();   // the login hint clicks too
+    EXPECT_EQ(engine::AudioEngine::callLog(),
+              std::vector<std::string>{"playEffect sfx/01_GameScene/menufold.mp3"});
+    GameApplication::enableSoundEffectt = false;
+    engine::AudioEngine::end();
+    engine::AudioEngine::clearCallLog();
 }

@@ -1,0 +1,235 @@
+#include "host/HostOptions.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#ifndef HB_DEFAULT_ASSETS
+#define HB_DEFAULT_ASSETS "assets"
+#endif
+
+namespace {
+
+struct LanguageCode { const char* code; engine::Language language; };
+constexpr LanguageCode kLanguageCodes[] = {
+    {"en", engine::Language::English},
+    {"zh", engine::Language::Chinese},
+    {"zh-Hans", engine::Language::Chinese},
+    {"zh-Hant", engine::Language::TraditionalChinese},
+    {"ja", engine::Language::Japanese},
+    {"ko", engine::Language::Korean},
+    {"de", engine::Language::German},
+    {"fr", engine::Language::French},
+    {"it", engine::Language::Italian},
+    {"es", engine::Language::Spanish},
+    {"ru", engine::Language::Russian},
+    {"pt", engine::Language::Portuguese},
+};
+
+constexpr int kMaxFrameSide = 16384;
+
+bool AllDigits(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+bool ParseUnsigned(const std::string& text, unsigned long long limit, unsigned long long* value)
+{
+    if (!AllDigits(text) || text.size() > 20)
+        return false;
+    errno = 0;
+    const unsigned long long v = std::strtoull(text.c_str(), nullptr, 10);
+    if (errno != 0 || v > limit)
+        return false;
+    *value = v;
+    return true;
+}
+
+} // namespace
+
+bool HostOptions::ParseDate(const std::string& text, int64_t* seconds)
+{
+    unsigned long long epoch = 0;
+    if (AllDigits(text)) {
+        if (!ParseUnsigned(text, 253402300799ULL, &epoch))   // up to the end of year 9999
+            return false;
+        *seconds = int64_t(epoch);
+        return true;
+    }
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute,
+                    &second, &used) != 6
+        || size_t(used) != text.size() || text.size() != 19)
+        return false;
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    const time_t t = timegm(&tm);
+    // timegm rolls 2026-02-30 over into March: only a date that comes back unchanged is real.
+    std::tm back{};
+    if (t < 0 || !gmtime_r(&t, &back) || back.tm_year != year - 1900 || back.tm_mon != month - 1
+        || back.tm_mday != day || back.tm_hour != hour || back.tm_min != minute || back.tm_sec != second)
+        return false;
+    *seconds = int64_t(t);
+    return true;
+}
+
+bool HostOptions::ParseFrame(const std::string& text, engine::Size* frame)
+{
+    const size_t x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    unsigned long long w = 0, h = 0;
+    if (!ParseUnsigned(text.substr(0, x), kMaxFrameSide, &w) || !ParseUnsigned(text.substr(x + 1), kMaxFrameSide, &h)
+        || w == 0 || h == 0)
+        return false;
+    *frame = engine::Size(float(w), float(h));
+    return true;
+}
+
+bool HostOptions::ParseLanguage(const std::string& code, engine::Language* language)
+{
+    for (const LanguageCode& entry : kLanguageCodes) {
+        if (code == entry.code) {
+            *language = entry.language;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string HostOptions::DefaultAssetsDir()
+{
+    const char* env = std::getenv("HB_ASSETS_DIR");
+    return env && *env ? std::string(env) : std::string(HB_DEFAULT_ASSETS);
+}
+
+bool HostOptions::Parse(int argc, char** argv, HostOptions* options, std::string* error)
+{
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    return Parse(args, options, error);
+}
+
+bool HostOptions::Parse(const std::vector<std::string>& args, HostOptions* options, std::string* error)
+{
+    HostOptions o;
+    o.assetsDir = DefaultAssetsDir();
+    auto fail = [&](const std::string& message) {
+        *error = message;
+        return false;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--headless") { o.headless = true; continue; }
+        if (arg == "--demo") { o.demo = true; continue; }
+        if (arg == "--help" || arg == "-h") { o.help = true; continue; }
+
+        static const char* const kWithValue[] = {"--script", "--frame", "--language", "--store",
+                                                 "--assets", "--seed", "--date"};
+        bool known = false;
+        for (const char* name : kWithValue)
+            known = known || arg == name;
+        if (!known)
+            return fail("unknown option '" + arg + "'");
+        if (i + 1 >= args.size())
+            return fail("option '" + arg + "' needs a value");
+        const std::string& value = args[++i];
+
+        if (arg == "--script") {
+            if (value.empty())
+                return fail("--script needs a file name");
+            o.scriptPath = value;
+        } else if (arg == "--frame") {
+            if (!ParseFrame(value, &o.frame))
+                return fail("--frame wants WIDTHxHEIGHT in pixels (such as 1280x720), got '" + value + "'");
+        } else if (arg == "--language") {
+            if (!ParseLanguage(value, &o.language)) {
+                std::string codes;
+                for (const LanguageCode& entry : kLanguageCodes)
+                    codes += std::string(codes.empty() ? "" : ", ") + entry.code;
+                return fail("unknown language '" + value + "' (one of " + codes + ")");
+            }
+        } else if (arg == "--store") {
+            if (value.empty())
+                return fail("--store needs a directory");
+            o.storeDir = value;
+        } else if (arg == "--assets") {
+            if (value.empty())
+                return fail("--assets needs a directory");
+            o.assetsDir = value;
+        } else if (arg == "--seed") {
+            unsigned long long seed = 0;
+            if (!ParseUnsigned(value, 0xffffffffULL, &seed))
+                return fail("--seed wants a whole number from 0 to 4294967295, got '" + value + "'");
+            o.hasSeed = true;
+            o.seed = uint32_t(seed);
+        } else if (arg == "--date") {
+            if (!ParseDate(value, &o.date))
+                return fail("--date wants YYYY-MM-DDTHH:MM:SS (UTC) or epoch seconds, got '" + value + "'");
+            o.hasDate = true;
+        }
+    }
+    if (o.demo && !o.scriptPath.empty())
+        return fail("--demo and --script cannot go together");
+    // No window exists yet, so a bare start shows what the host can do.
+    if (args.empty())
+        o.demo = o.headless = true;
+    *options = o;
+    return true;
+}
+
+std::string HostOptions::Usage()
+{
+    return "usage: hearthbrew [options]\n"
+           "\n"
+           "Runs HearthBrew from launch. There is no window yet: the game runs headless,\n"
+           "driven by a script. Without any argument the built-in demo runs.\n"
+           "\n"
+           "  --headless            run without a window (required for now)\n"
+           "  --script FILE         the script to run (default: standard input)\n"
+           "  --demo                run the built-in demo script instead\n"
+           "  --frame WxH           screen size in pixels (default 1280x720)\n"
+           "  --language CODE       device language: en zh zh-Hant ja ko de fr it es ru pt (default en)\n"
+           "  --store DIR           directory of the settings store (default: the writable dir;\n"
+           "                        the demo keeps its store in memory unless this is given)\n"
+           "  --assets DIR          the game's assets (default: $HB_ASSETS_DIR, else the build's)\n"
+           "  --date WHEN           the simulated calendar starts at WHEN: YYYY-MM-DDTHH:MM:SS (UTC)\n"
+           "                        or epoch seconds (default: now)\n"
+           "  --seed N              the game seeds its random generator at launch from the clock;\n"
+           "                        the host then restarts the generator at N, before the first\n"
+           "                        frame, so every run with the same N draws the same numbers\n"
+           "  --help                this text\n"
+           "\n"
+           "Script: one command per line; blank lines and lines starting with '#' are skipped,\n"
+           "and ' # ' starts a comment at the end of a line. Points are in the 1280 x 720 layout\n"
+           "(y up), centred on the screen whatever its width.\n"
+           "  wait SECONDS                 step frames at 60 per second (in the background\n"
+           "                               only the calendar moves on)\n"
+           "  frames N                     step N frames\n"
+           "  tap X Y                      touch down and up, then one frame\n"
+           "  drag X1 Y1 X2 Y2 [SECONDS]   down, move frame by frame (default 0.25 s), up, one frame\n"
+           "  down X Y | move X Y | up X Y raw touch phases, no frame\n"
+           "  back                         the back key, then one frame\n"
+           "  login ANSWER                 how the host answers the next login\n"
+           "  video ANSWER                 how the host answers the next rewarded video\n"
+           "                               ANSWER: success, failure, none or missing\n"
+           "  userid TEXT                  the host reports a user id\n"
+           "  background | foreground      the app goes to the background or comes back\n"
+           "  dump tree|store|log          print the scene tree, the settings store or the audio calls\n"
+           "  expect-node PATH             stop with exit code 1 if no node is at PATH\n"
+           "                               (names and #tags split by '/', '**/' searches all depths)\n"
+           "\n"
+           "Exit codes: 0 done, 1 an expectation failed, 2 bad options or a bad script.\n";
+}

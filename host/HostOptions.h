@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Services.h"
+#include "engine/Types.h"
+
+// The command line of `hearthbrew`. Parsing never exits: the caller decides
+// what an error or --help means.
+struct HostOptions
+{
+    bool headless = false;
+    bool demo = false;           // run the built-in demo script
+    bool help = false;
+    std::string scriptPath;      // "" reads the script from standard input
+    engine::Size frame{1280, 720};
+    engine::Language language = engine::Language::English;
+    std::string storeDir;        // "" uses the writable dir
+    std::string assetsDir;
+    bool hasSeed = false;
+    uint32_t seed = 0;
+    bool hasDate = false;
+    int64_t date = 0;            // epoch seconds the simulated calendar starts at
+
+    // argv[0] is skipped. On failure *error names the argument and false is returned.
+    static bool Parse(const std::vector<std::string>& args, HostOptions* options, std::string* error);
+    static bool Parse(int argc, char** argv, HostOptions* options, std::string* error);
+
+    // "YYYY-MM-DDTHH:MM:SS" (UTC) or whole epoch seconds.
+    static bool ParseDate(const std::string& text, int64_t* seconds);
+    // "1280x720".
+    static bool ParseFrame(const std::string& text, engine::Size* frame);
+    // "en", "zh", "zh-Hant", "ja", "ko", "de", "fr", "it", "es", "ru", "pt".
+    static bool ParseLanguage(const std::string& code, engine::Language* language);
+
+    // The asset folder when no --assets is given: $HB_ASSETS_DIR, else the build's own.
+    static std::string DefaultAssetsDir();
+    static std::string Usage();
+};

@@ -1,6 +1,5 @@
 #include "common/GameControl.h"
 
-#include <climits>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>

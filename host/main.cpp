@@ -1,7 +1,65 @@
-#include "app/GameApplication.h"
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
 
-int main()
+#include "host/HeadlessRunner.h"
+#include "host/HostOptions.h"
+#include "host/HostScript.h"
+
+namespace {
+
+bool ReadScript(const HostOptions& options, std::string* text)
 {
-    GameApplication app;
-    return app.applicationDidFinishLaunching() ? 0 : 1;
+    if (options.demo) {
+        *text = HostScript::DemoText();
+        return true;
+    }
+    if (options.scriptPath.empty()) {
+        *text = std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        return true;
+    }
+    std::ifstream in(options.scriptPath, std::ios::binary);
+    if (!in)
+        return false;
+    *text = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    HostOptions options;
+    std::string error;
+    if (!HostOptions::Parse(argc, argv, &options, &error)) {
+        std::cerr << "hearthbrew: " << error << "\n(see hearthbrew --help)\n";
+        return HeadlessRunner::kExitBadInput;
+    }
+    if (options.help) {
+        std::cout << HostOptions::Usage();
+        return HeadlessRunner::kExitDone;
+    }
+    if (!options.headless) {
+        std::cerr << "hearthbrew: there is no window yet; add --headless to run a script "
+                     "(or start without arguments for the demo)\n";
+        return HeadlessRunner::kExitBadInput;
+    }
+    if (options.demo && argc == 1)
+        std::cerr << "hearthbrew: no window yet, running the built-in demo headless (see --help)\n";
+
+    std::string text;
+    if (!ReadScript(options, &text)) {
+        std::cerr << "hearthbrew: cannot read script '" << options.scriptPath << "'\n";
+        return HeadlessRunner::kExitBadInput;
+    }
+    // Checked whole first: a bad line stops the run before the game starts.
+    const HostScript script = HostScript::Parse(text);
+    if (!script.IsValid()) {
+        for (const std::string& line : script.Errors())
+            std::cerr << line << "\n";
+        return HeadlessRunner::kExitBadInput;
+    }
+    HeadlessRunner runner(options, std::cout, std::cerr);
+    return runner.Run(script);
 }

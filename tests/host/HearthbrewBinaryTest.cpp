@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/ScratchDir.h"
+
+// The real program, as a player or a CI job starts it.
+namespace {
+
+struct Result
+{
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+Result RunHearthbrew(const ScratchDir& dir, const std::string& args, const std::string& input = "")
+{
+    const std::string in = dir.Write("stdin.txt", input);
+    const std::string command = std::string("'") + HB_HEARTHBREW + "' " + args + " <'" + in + "' >'"
+                                + dir.File("out.txt") + "' 2>'" + dir.File("err.txt") + "'";
+    const int status = std::system(command.c_str());
+    Result r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ScratchDir::Read(dir.File("out.txt"));
+    r.err = ScratchDir::Read(dir.File("err.txt"));
+    return r;
+}
+
+} // namespace
+
+TEST(Hearthbrew, ExitCodesTellHowTheRunWent)
+{
+    ScratchDir dir;
+    const std::string store = " --store '" + dir.File("store") + "'";
+    struct Case { std::string args; std::string input; int code; const char* err; };
+    const Case kCases[] = {
+        {"--help", "", 0, ""},
+        {"--headless" + store, "frames 2\n", 0, ""},
+        {"--headless" + store, "frames 1\nexpect-node nothing/here\n", 1, "script:2: no node at 'nothing/here'"},
+        {"--headless" + store, "frames 1\n\ntapp 3 4\n", 2, "script:3: unknown command 'tapp'"},
+        {"--headless --script '" + dir.File("none.txt") + "'", "", 2, "cannot read script"},
+        {"--seed 3", "", 2, "add --headless"},
+        {"--headless --frame 12", "", 2, "--frame wants WIDTHxHEIGHT"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.args);
+        const Result r = RunHearthbrew(dir, c.args, c.input);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+}
+
+TEST(Hearthbrew, ScriptFromStandardInputPrintsItsDumps)
+{
+    ScratchDir dir;
+    const Result r = RunHearthbrew(dir, "--headless --date 2026-12-31T12:00:00 --store '" + dir.File("store") + "'",
+                         "wait 1\nuserid p1\nframes 1\ndump store\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("== store\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\nString_Use_Id=p1\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("calendar 2026-12-31T12:00:00 UTC"), std::string::npos) << r.err;
+}
+
+TEST(Hearthbrew, BareStartRunsTheDemoWithoutTouchingTheSave)
+{
+    ScratchDir dir;
+    // Where the save would go: the demo must leave it alone.
+    const std::string env = "HB_WRITABLE_DIR='" + dir.File("save") + "' ";
+    const std::string command = env + "'" + HB_HEARTHBREW + "' >'" + dir.File("out.txt") + "' 2>'"
+                                + dir.File("err.txt") + "' </dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << ScratchDir::Read(dir.File("err.txt"));
+    const std::string out = ScratchDir::Read(dir.File("out.txt"));
+    EXPECT_NE(out.find("== tree"), std::string::npos) << out;
+    EXPECT_NE(out.find("== store"), std::string::npos) << out;
+    EXPECT_NE(ScratchDir::Read(dir.File("err.txt")).find("built-in demo"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("save/settings.sqlite")));
+}

@@ -59,7 +59,8 @@ bool ScrollView::init()
     if (!m_inner)
         return false;
     m_inner->setAnchorPoint(Vec2(0, 0));
-    Node::addChild(m_inner);
+    // The two-argument form: the one-argument one would come back to our override.
+    Node::addChild(m_inner, 0);
     setClippingEnabled(true);
     setTouchEnabled(true);
     return true;

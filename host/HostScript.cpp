@@ -86,14 +86,6 @@ bool ParseNumber(const std::string& word, float* value)
 
 } // namespace
 
-const char* HostScript::AnswerName(DesktopHostBridge::Answer answer)
-{
-    for (const AnswerWord& entry : kAnswers)
-        if (entry.answer == answer)
-            return entry.word;
-    return "?";
-}
-
 const char* HostScript::DemoText()
 {
     return "# The built-in demo: the logo, the intro skipped, the loading bar, then a look around.\n"

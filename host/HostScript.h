@@ -38,8 +38,6 @@ public:
     const std::vector<std::string>& Errors() const { return m_errors; }
     const std::vector<ScriptCommand>& Commands() const { return m_commands; }
 
-    static const char* AnswerName(DesktopHostBridge::Answer answer);
-
 private:
     void ParseLine(const std::string& line, int number);
 

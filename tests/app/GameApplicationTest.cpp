@@ -65,10 +65,13 @@ TEST_F(GameApplicationTest, LaunchRunsTheLoadingSceneAtSixtyFrames)
     GameApplication app;
     Launch(app, Size(1920, 1080));
     EXPECT_DOUBLE_EQ(Director::getInstance()->getAnimationInterval(), 1.0 / 60);
-    EXPECT_EQ(m_game.Scene(), nullptr);   // the first scene takes over in the first frame
+    // The first scene takes over in the first frame.
+    EXPECT_EQ(m_game.Scene(), nullptr);
+    engine::Scene* first = Director::getInstance()->getPendingScene();
+    ASSERT_NE(first, nullptr);
     m_game.Step();
-    ASSERT_NE(m_game.Scene(), nullptr);
-    EXPECT_NE(m_game.Find("SceneLoadingData"), nullptr);
+    EXPECT_EQ(m_game.Scene(), first);
+    EXPECT_EQ(first->getChildrenCount(), 1u);   // the loading layer
 }
 
 TEST_F(GameApplicationTest, BackgroundHoldsTheLoopAndTheSoundUntilForeground)

@@ -184,11 +184,12 @@ void ActionTimeline::bind(Node* target)
         Node* node = root->getFileNode(track.node);
         if (!node || !IsWithin(node, target))
             continue;
-        if (node != target)
-            node->retain();   // a node the game removed meanwhile stays safe to touch
         Binding b;
         b.track = &track;
         b.node = node;
+        b.retained = node != target;
+        if (b.retained)
+            node->retain();   // a node the game removes meanwhile stays safe to touch
         m_bindings.push_back(b);
     }
 }
@@ -198,7 +199,7 @@ void ActionTimeline::unbind()
     std::vector<Binding> old;
     old.swap(m_bindings);
     for (const Binding& b : old)
-        if (b.node != m_target)
+        if (b.retained)
             b.node->release();
 }
 

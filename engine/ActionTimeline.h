@@ -92,7 +92,8 @@ private:
     struct Binding
     {
         const StudioTrack* track = nullptr;
-        Node* node = nullptr;            // retained unless it is the target
+        Node* node = nullptr;
+        bool retained = false;           // all but the target: it owns the others, not us
         std::string picture;             // the picture it shows, so it is set only on change
         bool pictureSet = false;
     };

@@ -332,7 +332,11 @@ Size Label::measureText()
 std::string Label::getDescription() const
 {
     const std::string& resource = m_charMap ? m_charMapFile : m_ttf.fontFilePath;
-    return "Label " + resource + " \"" + m_text + "\"";
+    // One line per node in a tree dump.
+    std::string text;
+    for (char c : m_text)
+        text += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return "Label " + resource + " \"" + text + "\"";
 }
 
 } // namespace engine

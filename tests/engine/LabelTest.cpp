@@ -105,6 +105,8 @@ TEST_F(LabelTest, AMissingFontLogsOneLineAndTheLabelStillMeasures)
     EXPECT_TRUE(log.Contains("GameFonts/nope.ttf"));
     EXPECT_FLOAT_EQ(label->getContentSize().width, 3 * kNarrow);
     EXPECT_EQ(label->getDescription(), "Label GameFonts/nope.ttf \"abc\"");
+    label->setString("two\nlines");
+    EXPECT_EQ(label->getDescription(), "Label GameFonts/nope.ttf \"two\\nlines\"");   // one dump line
 }
 
 TEST_F(LabelTest, CharMapLabelIsCellsWideAndOneCellHigh)

@@ -51,10 +51,20 @@ std::string DefaultWritableDir()
     return "hearthbrew-data";   // no home at all: beside the working directory
 }
 
+// Full paths handed out must resolve to themselves, so the root is made absolute.
+std::string AbsoluteDir(const std::string& dir)
+{
+    if (dir.empty() || dir.front() == '/')
+        return dir;
+    std::error_code ec;
+    const fs::path abs = fs::absolute(dir, ec);
+    return ec ? dir : abs.lexically_normal().string();
+}
+
 } // namespace
 
 FileUtils::FileUtils()
-    : m_root(EnvOr("HB_ASSETS_DIR", "assets"))
+    : m_root(AbsoluteDir(EnvOr("HB_ASSETS_DIR", "assets")))
 {
 }
 
@@ -66,7 +76,7 @@ FileUtils* FileUtils::getInstance()
 
 void FileUtils::setResourceRoot(const std::string& dir)
 {
-    m_root = dir;
+    m_root = AbsoluteDir(dir);
 }
 
 void FileUtils::addSearchPath(const std::string& dir, bool front)

@@ -142,3 +142,19 @@ TEST_F(FileUtilsTest, WritableDirectoryFollowsTheEnvironmentAndIsMadeOnDemand)
     EXPECT_EQ(files()->getWritablePath(), base + "/chosen/");
     EXPECT_TRUE(std::filesystem::is_directory(base + "/chosen"));
 }
+
+TEST_F(FileUtilsTest, RelativeRootGivesFullPathsThatResolveToThemselves)
+{
+    m_dir.Write("pics/a.png", "png");
+    const std::filesystem::path cwd = std::filesystem::current_path();
+    std::filesystem::current_path(m_dir.Path());
+    files()->setResourceRoot("pics");
+    files()->setSearchPaths({});
+    const std::string full = files()->fullPathForFilename("a.png");
+    // A loader resolves a name, then reads through the full path: one root, not two.
+    const std::string again = files()->fullPathForFilename(full);
+    const std::string bytes = files()->getStringFromFile(full);
+    std::filesystem::current_path(cwd);
+    EXPECT_EQ(again, full);
+    EXPECT_EQ(bytes, "png");
+}

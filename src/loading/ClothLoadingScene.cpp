@@ -1,0 +1,147 @@
+#include "loading/ClothLoadingScene.h"
+
+#include <utility>
+
+#include "common/GameControl.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "home/HomeClothingLayer.h"
+#include "loading/ClothLoading.h"
+#include "loading/LoadingTouchBlock.h"
+#include "loading/SpriteSheet.h"
+#include "worldmap/SceneSelectLevel.h"
+
+ClothLoadingScene* ClothLoadingScene::create(int loadTarget)
+{
+    auto* layer = new ClothLoadingScene();
+    if (!layer->init(loadTarget)) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+engine::Scene* ClothLoadingScene::scene(int loadTarget)
+{
+    engine::Scene* scene = engine::Scene::create();
+    if (ClothLoadingScene* layer = create(loadTarget))
+        scene->addChild(layer);
+    return scene;
+}
+
+bool ClothLoadingScene::init(int loadTarget)
+{
+    if (!engine::Layer::init())
+        return false;
+    SpriteSheet::InstallDecodeHook();
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    m_loadTarget = loadTarget;
+    m_savedArea = SpriteSheet::SavedArea();
+
+    engine::Node* curtain = GameControl::ReturnStudioNode(ClothLoading::kClothFile,
+                                                          engine::Vec2(visible.width / 2, visible.height / 2));
+    addChild(curtain, 999);
+    GameControl::StudioNodePlay(ClothLoading::kClothFile, curtain, kClosedFrame, kClosedFrame);
+
+    if (loadTarget == 1) {
+        m_total = int(SpriteSheet::WardrobeSheetList.size());
+        RemoveLoadHomeFunc();
+        After(kRequestDelay, [this] { AddLoadingClothFunc(); });
+    } else if (loadTarget == 0) {
+        m_total = int(SpriteSheet::AreaSheetList(m_savedArea).size());
+        RemoveLoadClothFunc();
+        After(kRequestDelay, [this] { AddLoadingHomeFunc(); });
+    } else {
+        engine::Log("wardrobe loading for target %d loads nothing", loadTarget);
+    }
+
+    LoadingTouchBlock::Install(
+        this, [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); },
+        [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); },
+        [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); });
+    return true;
+}
+
+void ClothLoadingScene::After(float delay, std::function<void()> step)
+{
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(step))));
+}
+
+// Into the wardrobe only the area sheets go: the home sheets stay for the way back.
+void ClothLoadingScene::RemoveLoadHomeFunc()
+{
+    SpriteSheet::ReleaseList(SpriteSheet::AreaSheetList(m_savedArea));
+}
+
+void ClothLoadingScene::RemoveLoadClothFunc()
+{
+    SpriteSheet::ReleaseList(SpriteSheet::WardrobeSheetList);
+}
+
+void ClothLoadingScene::AddLoadingHomeFunc()
+{
+    const std::weak_ptr<char> life = m_life;
+    const bool first = m_savedArea == 0;
+    for (const std::string& base : SpriteSheet::AreaSheetList(m_savedArea))
+        SpriteSheet::Load(base, [this, life, first](engine::Texture2D* texture) {
+            if (life.expired())
+                return;
+            if (first)
+                loadingCallBackPlistMapOne(texture);
+            else
+                loadingCallBackPlistMapTwo(texture);
+        });
+}
+
+void ClothLoadingScene::AddLoadingClothFunc()
+{
+    const std::weak_ptr<char> life = m_life;
+    for (const std::string& base : SpriteSheet::WardrobeSheetList)
+        SpriteSheet::Load(base, [this, life](engine::Texture2D* texture) {
+            if (!life.expired())
+                loadingCallBackPlist(texture);
+        });
+}
+
+void ClothLoadingScene::loadingCallBackPlist(engine::Texture2D* /*texture*/)
+{
+    SheetDone();
+}
+
+void ClothLoadingScene::loadingCallBackPlistMapOne(engine::Texture2D* /*texture*/)
+{
+    SheetDone();
+}
+
+void ClothLoadingScene::loadingCallBackPlistMapTwo(engine::Texture2D* /*texture*/)
+{
+    SheetDone();
+}
+
+void ClothLoadingScene::SheetDone()
+{
+    ++m_loaded;
+    if (m_loaded >= m_total && !m_targetScheduled) {
+        m_targetScheduled = true;
+        After(kStartDelay, [this] { GoTargetScene(); });
+    }
+}
+
+void ClothLoadingScene::GoTargetScene()
+{
+    engine::Scene* next = m_loadTarget == 1 ? HomeClothingLayer::scene() : SceneSelectLevel::scene(1, 4, m_savedArea, 4);
+    engine::Director::getInstance()->replaceScene(next);
+}
+
+bool ClothLoadingScene::onTouchBegan(engine::Touch* /*touch*/, engine::Event* /*event*/)
+{
+    return true;
+}
+
+void ClothLoadingScene::onTouchMoved(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
+
+void ClothLoadingScene::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) {}

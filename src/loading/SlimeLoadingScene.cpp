@@ -1,0 +1,315 @@
+#include "loading/SlimeLoadingScene.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "common/GameControl.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Services.h"
+#include "engine/Sprite.h"
+#include "loading/LoadingTouchBlock.h"
+#include "loading/SlimeLoading.h"
+#include "loading/SpriteSheet.h"
+#include "worldmap/SceneSelectLevel.h"
+
+namespace {
+
+SlimeLoadingScene::LevelSceneFactory& LevelFactory()
+{
+    static SlimeLoadingScene::LevelSceneFactory factory;
+    return factory;
+}
+
+constexpr int kHomeSheetCount = 15;
+constexpr int kLevelSheetCount = 6;
+const engine::Vec2 kPicturePosition(640, 413);
+const engine::Vec2 kSmallSlimePosition(1140, 80);
+
+// Integer opacity that reaches 255 with the last sheet.
+int OpacityOf(int loaded, int total)
+{
+    return total > 0 ? loaded * 255 / total : 255;
+}
+
+} // namespace
+
+void SlimeLoadingScene::SetLevelSceneFactory(LevelSceneFactory factory)
+{
+    LevelFactory() = std::move(factory);
+}
+
+bool SlimeLoadingScene::HasLevelSceneFactory()
+{
+    return bool(LevelFactory());
+}
+
+SlimeLoadingScene* SlimeLoadingScene::create(int loadTarget, int a, int b)
+{
+    auto* layer = new SlimeLoadingScene();
+    if (!layer->init(loadTarget, a, b)) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+engine::Scene* SlimeLoadingScene::scene(int loadTarget, int a, int b)
+{
+    engine::Scene* scene = engine::Scene::create();
+    if (SlimeLoadingScene* layer = create(loadTarget, a, b))
+        scene->addChild(layer);
+    return scene;
+}
+
+bool SlimeLoadingScene::init(int loadTarget, int a, int b)
+{
+    if (!engine::Layer::init())
+        return false;
+    SpriteSheet::InstallDecodeHook();
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    m_loadTarget = loadTarget;
+
+    engine::Node* slime = GameControl::ReturnStudioNode(SlimeLoading::kSlimeFile,
+                                                        engine::Vec2(visible.width / 2, visible.height / 2));
+    addChild(slime, 999);
+    GameControl::StudioNodePlay(SlimeLoading::kSlimeFile, slime, kClosedFrame, kClosedFrame);
+    CreateLoadingLogo(slime, loadTarget);
+
+    engine::Node* holder = slime->getChildByTag(kPictureHolderTag);
+    engine::Node* small = GameControl::ReturnStudioNode(kSmallSlimeFile, kSmallSlimePosition);
+    (holder ? holder : slime)->addChild(small, 999);
+    GameControl::StudioNodePlay(kSmallSlimeFile, small, true);
+    small->setScale(0.6f);
+    small->setOpacity(0);
+    small->runAction(engine::FadeTo::create(0.5f, 255));
+
+    m_a = a;
+    m_b = b;
+    // Read once: every total of this load is fixed before its first request.
+    m_savedArea = SpriteSheet::SavedArea();
+    switch (loadTarget) {
+    case 2:
+        m_homeAreaTotal = int(SpriteSheet::AreaSheetList(m_savedArea).size());
+        RemoveLoadGameFunc();
+        AddLoadingHomeSceneFunc();
+        break;
+    case 3:
+        m_areaChangeTotal = int(SpriteSheet::AreaSheetList(OtherArea()).size());
+        RemoveLoadMapFunc();
+        After(kRequestDelay, [this] { AddLoadingMapFunc(); });
+        break;
+    case 4:
+        m_mapTotal = int(SpriteSheet::MapSheetList(a).size());
+        RemoveLoadHomeSceneFunc();
+        After(kRequestDelay, [this] { AddLoadingGameFunc(m_a); });
+        break;
+    default:
+        engine::Log("slime loading for target %d loads nothing", loadTarget);
+        break;
+    }
+
+    LoadingTouchBlock::Install(
+        this, [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); },
+        [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); },
+        [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); });
+    return true;
+}
+
+void SlimeLoadingScene::CreateLoadingLogo(engine::Node* node, int loadTarget)
+{
+    m_nextLoadKind = 0;
+    std::string picture = "SceneLoading/Loading_Level_0.png";
+    if (loadTarget == 2 || loadTarget == 4) {
+        m_nextLoadKind = engine::Services::rand() % 2;
+        char name[64];
+        std::snprintf(name, sizeof name, "SceneLoading/Loading_Level_%d.png", m_nextLoadKind);
+        picture = name;
+    } else if (loadTarget == 3) {
+        m_nextLoadKind = 3;
+        picture = "SceneLoading/Loading_chuan.png";
+    }
+    m_loadingPicture = engine::Sprite::create(picture);
+    m_loadingPicture->setPosition(kPicturePosition);
+    m_loadingPicture->setOpacity(0);
+    engine::Node* holder = node ? node->getChildByTag(kPictureHolderTag) : nullptr;
+    if (!holder) {
+        engine::Log("%s has no child %d for the loading picture", SlimeLoading::kSlimeFile, kPictureHolderTag);
+        holder = node ? node : this;
+    }
+    holder->addChild(m_loadingPicture, 2);
+}
+
+void SlimeLoadingScene::After(float delay, std::function<void()> step)
+{
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(step))));
+}
+
+void SlimeLoadingScene::Request(const std::vector<std::string>& list, Callback callback)
+{
+    const std::weak_ptr<char> life = m_life;
+    for (const std::string& base : list)
+        SpriteSheet::Load(base, [this, life, callback](engine::Texture2D* texture) {
+            // A completion may outlive us when the scene was replaced from elsewhere.
+            if (!life.expired())
+                (this->*callback)(texture);
+        });
+}
+
+void SlimeLoadingScene::RemoveLoadHomeSceneFunc()
+{
+    SpriteSheet::ReleaseList(SpriteSheet::HomeSheetList);
+    SpriteSheet::ReleaseList(SpriteSheet::AreaSheetList(m_savedArea));
+}
+
+void SlimeLoadingScene::RemoveLoadMapFunc()
+{
+    SpriteSheet::ReleaseList(SpriteSheet::AreaSheetList(m_savedArea));
+}
+
+void SlimeLoadingScene::RemoveLoadGameFunc()
+{
+    SpriteSheet::ReleaseList(SpriteSheet::LevelSheetList);
+    SpriteSheet::ReleaseList(SpriteSheet::MapSheetList(m_a));
+}
+
+void SlimeLoadingScene::AddLoadingHomeSceneFunc()
+{
+    Request(SpriteSheet::HomeSheetList, &SlimeLoadingScene::HomeCallBackPlistMapCom);
+    After(kRequestDelay, [this] {
+        Request(SpriteSheet::AreaSheetList(m_savedArea), m_savedArea == 0
+                                                             ? &SlimeLoadingScene::HomeCallBackPlistMapOne
+                                                             : &SlimeLoadingScene::HomeCallBackPlistMapTwo);
+    });
+}
+
+void SlimeLoadingScene::AddLoadingMapFunc()
+{
+    const int other = OtherArea();
+    Request(SpriteSheet::AreaSheetList(other),
+            other == 0 ? &SlimeLoadingScene::TabCallBackPlistMapOne : &SlimeLoadingScene::TabCallBackPlistMapTwo);
+}
+
+void SlimeLoadingScene::AddLoadingGameFunc(int map)
+{
+    Request(SpriteSheet::MapSheetList(map), &SlimeLoadingScene::TabCallBackPlistGameSceneLevel);
+    Request(SpriteSheet::LevelSheetList, &SlimeLoadingScene::TabCallBackPlistGameScene);
+}
+
+void SlimeLoadingScene::HomeCallBackPlistMapCom(engine::Texture2D* /*texture*/)
+{
+    SheetDone(m_homeCommonLoaded);
+}
+
+void SlimeLoadingScene::HomeCallBackPlistMapOne(engine::Texture2D* /*texture*/)
+{
+    SheetDone(m_homeAreaLoaded);
+}
+
+void SlimeLoadingScene::HomeCallBackPlistMapTwo(engine::Texture2D* /*texture*/)
+{
+    SheetDone(m_homeAreaLoaded);
+}
+
+void SlimeLoadingScene::TabCallBackPlistMapOne(engine::Texture2D* /*texture*/)
+{
+    SheetDone(m_areaChangeLoaded);
+}
+
+void SlimeLoadingScene::TabCallBackPlistMapTwo(engine::Texture2D* /*texture*/)
+{
+    SheetDone(m_areaChangeLoaded);
+}
+
+void SlimeLoadingScene::TabCallBackPlistGameScene(engine::Texture2D* /*texture*/)
+{
+    SheetDone(m_levelCommonLoaded);
+}
+
+void SlimeLoadingScene::TabCallBackPlistGameSceneLevel(engine::Texture2D* /*texture*/)
+{
+    SheetDone(m_mapLoaded);
+}
+
+int SlimeLoadingScene::GetSheetTotal() const
+{
+    switch (m_loadTarget) {
+    case 2: return kHomeSheetCount + m_homeAreaTotal;
+    case 3: return m_areaChangeTotal;
+    case 4: return kLevelSheetCount + m_mapTotal;
+    default: return 0;
+    }
+}
+
+int SlimeLoadingScene::GetLoadedCount() const
+{
+    switch (m_loadTarget) {
+    case 2: return m_homeCommonLoaded + m_homeAreaLoaded;
+    case 3: return m_areaChangeLoaded;
+    case 4: return m_levelCommonLoaded + m_mapLoaded;
+    default: return 0;
+    }
+}
+
+bool SlimeLoadingScene::IfProGoSceneHome() const
+{
+    return m_loadTarget == 2 ? GetLoadedCount() >= GetSheetTotal() : m_areaChangeLoaded >= m_areaChangeTotal;
+}
+
+bool SlimeLoadingScene::IfProGoSceneLevel() const
+{
+    return m_levelCommonLoaded + m_mapLoaded >= kLevelSheetCount + m_mapTotal;
+}
+
+void SlimeLoadingScene::SheetDone(int& counter)
+{
+    ++counter;
+    if (m_loadingPicture)
+        m_loadingPicture->setOpacity(uint8_t(OpacityOf(GetLoadedCount(), GetSheetTotal())));
+    const bool done = m_loadTarget == 4 ? IfProGoSceneLevel() : IfProGoSceneHome();
+    if (done && !m_targetScheduled) {
+        m_targetScheduled = true;
+        After(kStartDelay, [this] { GoTargetScene(); });
+    }
+}
+
+void SlimeLoadingScene::GoTargetScene()
+{
+    engine::Scene* next = nullptr;
+    switch (m_loadTarget) {
+    case 2:
+        next = SceneSelectLevel::scene(m_a, m_b, m_savedArea, m_nextLoadKind);
+        break;
+    case 3:
+        next = SceneSelectLevel::scene(1, 4, OtherArea(), 3);
+        break;
+    case 4:
+        if (LevelFactory())
+            next = LevelFactory()(m_a, m_b, m_nextLoadKind);
+        else
+            engine::Log("no level scene to open map %d level %d", m_a, m_b);
+        break;
+    default:
+        break;
+    }
+    if (next)
+        engine::Director::getInstance()->replaceScene(next);
+}
+
+int SlimeLoadingScene::GetTabMapSceneID()
+{
+    return SpriteSheet::SavedArea() == 0 ? 1 : 0;
+}
+
+bool SlimeLoadingScene::onTouchBegan(engine::Touch* /*touch*/, engine::Event* /*event*/)
+{
+    return true;
+}
+
+void SlimeLoadingScene::onTouchMoved(engine::Touch* /*touch*/, engine::Event* /*event*/) {}
+
+void SlimeLoadingScene::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/) {}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "engine/Label.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+class SdlFontBook;
+
+// Rendered text, white on clear so that vertex colours tint it: the fill and,
+// for outlined text, the outline behind it. Kept by what was rendered, so
+// labels showing the same text share it; text not drawn for a while is freed.
+class SdlTextCache
+{
+public:
+    static constexpr uint64_t kIdleFrames = 120;
+
+    struct Request
+    {
+        std::string text;
+        std::string font;
+        int pixelSize = 0;
+        int outline = 0;          // pixels, 0 for none
+        int wrapWidth = 0;        // pixels, 0 wraps at newlines only
+        engine::TextHAlignment align = engine::TextHAlignment::LEFT;
+    };
+    struct Rendered
+    {
+        SDL_Texture* fill = nullptr;      // null: nothing to show
+        SDL_Texture* outline = nullptr;   // null unless outlined
+        int width = 0;                    // pixels of the fill
+        int height = 0;
+        int outlineWidth = 0;             // pixels of the outline, which is larger
+        int outlineHeight = 0;
+    };
+
+    SdlTextCache(SDL_Renderer* renderer, SdlFontBook& fonts);
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    const Rendered& Get(const Request& request);
+    void EndFrame();
+    size_t Count() const { return m_entries.size(); }
+
+private:
+    struct Entry
+    {
+        Rendered rendered;
+        uint64_t lastUsed = 0;
+    };
+
+    SDL_Texture* Render(const Request& request, int outline, int* width, int* height);
+    static void Free(Rendered& rendered);
+
+    SDL_Renderer* m_renderer;
+    SdlFontBook& m_fonts;
+    std::unordered_map<std::string, Entry> m_entries;
+    uint64_t m_frame = 0;
+};

@@ -1,0 +1,45 @@
+#include "kitchens/KitchenLayer.h"
+
+#include <iterator>
+
+#include "engine/Log.h"
+#include "kitchens/PlainKitchenLayer.h"
+
+namespace {
+
+using KitchenCreate = KitchenLayer* (*)(GameStatus*, int, SceneGame*);
+
+// One entry per map, 1 to 7. A map's kitchen takes its place here once it is
+// written; until then the plain stand-in lets its levels open, run and end.
+constexpr KitchenCreate kKitchenByMap[] = {
+    &PlainKitchenLayer::create,   // house
+    &PlainKitchenLayer::create,   // forest
+    &PlainKitchenLayer::create,   // ocean
+    &PlainKitchenLayer::create,   // snowfield
+    &PlainKitchenLayer::create,   // vortex
+    &PlainKitchenLayer::create,   // city
+    &PlainKitchenLayer::create,   // marsh forest
+};
+
+} // namespace
+
+KitchenLayer* KitchenLayer::CreateForMap(int map, GameStatus* status, int levelInMap, SceneGame* scene)
+{
+    if (map < 1 || map > int(std::size(kKitchenByMap))) {
+        engine::Log("no kitchen for map %d", map);
+        return nullptr;
+    }
+    return kKitchenByMap[map - 1](status, levelInMap, scene);
+}
+
+bool KitchenLayer::InitKitchen(GameStatus* status, int levelInMap, SceneGame* scene)
+{
+    if (!engine::Layer::init())
+        return false;
+    m_gameStatus = status;
+    m_sceneGame = scene;
+    m_levelInMap = levelInMap;
+    m_busy = false;
+    m_candyHeld = false;
+    return true;
+}

@@ -1,0 +1,794 @@
+#include "level/GamePeople.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "common/GameControl.h"
+#include "common/McAnimation.h"
+#include "common/McAudio.h"
+#include "data/CSVFile.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/ActionProgress.h"
+#include "engine/ActionTimeline.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/ProgressTimer.h"
+#include "engine/Services.h"
+#include "engine/SettingsStore.h"
+#include "engine/Sprite.h"
+#include "kitchens/KitchenLayer.h"
+#include "level/GamePeopleInfo.h"
+#include "level/GameStatus.h"
+#include "level/LevelMath.h"
+#include "level/LevelSprite.h"
+#include "level/PeopleNeedFood.h"
+#include "level/SceneGame.h"
+
+namespace {
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+std::string Format(const char* format, ...)
+{
+    char buf[256];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buf, sizeof buf, format, args);
+    va_end(args);
+    return buf;
+}
+
+constexpr const char* kTickKey = "AutoMoonTime";
+constexpr const char* kMenuBoxKey = "CreateMenuBox";
+constexpr const char* kMoneyFile = "GameAct/Communal/GameMoneyAct.csb";
+constexpr float kSixth = 1.0f / 6;
+constexpr int kCountdownTag = 7201;
+
+// Figure children that carry the clothes, by kind 0 to 12.
+constexpr int kClothTagA[GamePeople::kFigureKinds] = {22, 27, 17, 25, 44, 5, 52, 38, 22, 22, 15, 97, 20};
+constexpr int kClothTagB[GamePeople::kFigureKinds] = {20, 25, 19, 23, 46, 3, 54, 39, 19, 19, 16, 98, 20};
+
+struct SeatRow { float offset; float step; float y; float ySeat1; };
+constexpr SeatRow kSeatRows[] = {
+    {395, 285, 524, 524}, {326, 326, 508, 514}, {145, 263, 535, 535}, {140, 292, 545, 545},
+    {355, 355, 525, 535}, {320, 320, 520, 520}, {320, 320, 520, 520},
+};
+
+constexpr int kTutorialSeats[] = {2, 1, 1, 1, 1, 1, 0};
+
+std::string FigureFile(int kind)
+{
+    return Format("GameAct/PeopleAct/PeopleAct_%02d.csb", kind);
+}
+
+engine::Vec2 WorldOrigin(const engine::Node* node)
+{
+    const engine::Rect box = node->getBoundingBox();
+    return node->getParent() ? node->getParent()->convertToWorldSpace(box.origin) : box.origin;
+}
+
+} // namespace
+
+GamePeople* GamePeople::create(SceneGame* scene)
+{
+    auto* people = new GamePeople();
+    if (!people->init(scene)) {
+        delete people;
+        return nullptr;
+    }
+    people->autorelease();
+    return people;
+}
+
+bool GamePeople::init(SceneGame* scene)
+{
+    if (!engine::Layer::init())
+        return false;
+    m_scene = scene;
+    CountDecorateVuale();
+    m_free = true;
+    m_visibleSize = engine::Director::getInstance()->getVisibleSize();
+    return true;
+}
+
+void GamePeople::CountDecorateVuale()
+{
+    m_info = GamePeopleInfo::create();
+    addChild(m_info);
+    m_info->CountDecorateVuale(m_scene ? m_scene->GetMap() : 0, m_scene && m_scene->IsNight());
+    m_tipWindow = m_info->GetTipWindow();
+    m_waitTime = m_info->GetWaitTime();
+    m_tipMoney = m_info->GetTipMoney();
+
+    CSVFile money;
+    money.openFile("Data/SceneData/Clothing_Info_0_Money.csv");
+    CSVFile mood;
+    mood.openFile("Data/SceneData/Clothing_Info_1_Mood.csv");
+    for (int r = 1; r <= kKindCount; ++r) {
+        for (int c = 1; c < kClothCount; ++c) {
+            m_clothMoney[size_t(r - 1)][size_t(c)] = money.getInt(r, c);
+            m_clothMood[size_t(r - 1)][size_t(c)] = mood.getInt(r, c);
+        }
+    }
+}
+
+int GamePeople::ClothingMoney(int kind, int cloth) const
+{
+    if (kind < 0 || kind >= kKindCount || cloth < 0 || cloth >= kClothCount)
+        return 0;
+    return m_clothMoney[size_t(kind)][size_t(cloth)];
+}
+
+int GamePeople::ClothingMood(int kind, int cloth) const
+{
+    if (kind < 0 || kind >= kKindCount || cloth < 0 || cloth >= kClothCount)
+        return 0;
+    return m_clothMood[size_t(kind)][size_t(cloth)];
+}
+
+engine::Vec2 GamePeople::SeatPosition(int map, int seat, float visibleWidth)
+{
+    const int row = (map >= 1 && map <= int(std::size(kSeatRows))) ? map - 1 : 0;
+    const SeatRow& r = kSeatRows[row];
+    const int x = LevelMath::Trunc(visibleWidth * 0.5f - r.offset + float(seat) * r.step);
+    return engine::Vec2(float(x) - 20.0f, seat == 1 ? r.ySeat1 : r.y);
+}
+
+int GamePeople::TutorialSeat(int map)
+{
+    if (map < 1 || map > int(std::size(kTutorialSeats)))
+        return 0;
+    return kTutorialSeats[map - 1];
+}
+
+void GamePeople::ResetCustomer()
+{
+    m_order = nullptr;
+    m_box = nullptr;
+    m_patienceBar = nullptr;
+    m_free = false;
+    m_waiting = false;
+    m_moneyOnTable = false;
+    m_frozen = false;
+    m_frozenNode = nullptr;
+    m_moneyBuffOn = false;
+    m_moneyBuffRate = 0.0f;
+    m_leaving = false;
+    m_face = -1;
+}
+
+void GamePeople::CreatePeople(int poolIndex, bool immediate)
+{
+    if (!m_scene)
+        return;
+    ResetCustomer();
+    const int mode = m_scene->GetBoolSceneTeach();
+    if (mode == 1 || mode == 2) {
+        m_seat = m_scene->ReturnPeoplePost();
+    } else {
+        m_seat = std::min(TutorialSeat(m_scene->GetMap()), m_scene->GetSeatCount() - 1);
+        // Two customers never share a seat, even when a tutorial seats a second one.
+        if (m_scene->IsSeatFree(m_seat))
+            m_scene->SetPeoplePost(m_seat, true);
+        else
+            m_seat = m_scene->ReturnPeoplePost();
+    }
+    if (m_seat < 0) {
+        engine::Log("customer object %d found no seat", poolIndex);
+        m_free = true;
+        return;
+    }
+    m_poolIndex = poolIndex;
+    m_customerNumber = ++m_scene->customersPlaced;
+
+    m_body = LevelSprite::Create("Act_Guest/People_Rect.png");
+    addChild(m_body, 2);
+    m_scene->SetPeopleZoder(poolIndex, m_seat + 1);
+
+    m_kind = m_scene->KindOfCustomer(m_customerNumber);
+    m_secondOrderPending = (m_kind == 4);
+
+    const int slot = engine::Services::rand() % 3;
+    m_clothingId = GameControl::GetIntDataInfoValue("Game_Save_People_%d_Equip_%d", slot + 1, m_kind, slot);
+    if (m_clothingId < 1 || m_clothingId >= kClothCount) {
+        engine::Log("customer kind %d wears clothing %d, using %d", m_kind, m_clothingId, slot + 1);
+        m_clothingId = slot + 1;
+    }
+
+    m_info->ReadPeopleWaitTime(m_scene->GetMap(), m_kind, ClothingMood(m_kind, m_clothingId), false);
+    m_leftPatience = m_info->GetLeftPatience();
+    m_maxPatience = m_info->GetMaxPatience();
+    unschedule(kTickKey);
+    m_money = 0;
+    m_tip = 0;
+
+    const std::string figureFile = FigureFile(m_kind);
+    m_figure = GameControl::ReturnStudioNode(figureFile, engine::Vec2(180, -360));
+    m_body->addChild(m_figure, 2);
+    ChangePeopleClothing(m_kind);
+    GameControl::StudioNodePlay(figureFile, m_figure, 0, 0);
+
+    PeopleMovePost(false, false, immediate);
+}
+
+void GamePeople::ChangePeopleClothing(int kind)
+{
+    if (!m_figure || kind < 0 || kind >= kFigureKinds)
+        return;
+    engine::Node* outer = m_figure->getChildByTag(kClothTagA[kind]);
+    engine::Node* inner = outer ? outer->getChildByTag(kClothTagB[kind]) : nullptr;
+    const std::string folder = Format("GameAct/PeopleAct/PeopleRes/PeopleRes_%02d", kind);
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(inner))
+        LevelSprite::Change(sprite, Format("%s/id_%d_f%d.png", folder.c_str(), kind, m_clothingId));
+    if (kind == 9 && outer) {
+        if (auto* tail = dynamic_cast<engine::Sprite*>(outer->getChildByTag(90)))
+            LevelSprite::Change(tail, Format("%s/id_%d_tf%d.png", folder.c_str(), kind,
+                                             engine::Services::rand() % 3 + 1));
+    }
+}
+
+void GamePeople::PeopleMovePost(bool leaving, bool happy, bool immediate)
+{
+    if (!leaving) {
+        m_body->setPosition(SeatPosition(m_scene->GetMap(), m_seat, m_visibleSize.width));
+        engine::FiniteTimeAction* wait = nullptr;
+        if (m_scene->GetBoolSceneTeach() == 2 && !immediate)
+            wait = engine::DelayTime::create(SceneGame::kServingStart);
+        runAction(engine::Sequence::create(wait, engine::CallFunc::create([this] { WalkIn(); }),
+                                           engine::DelayTime::create(kSixth),
+                                           engine::CallFunc::create([this] {
+                                               scheduleOnce([this](float dt) { CreateMenuBox(dt); }, 0.5f,
+                                                            kMenuBoxKey);
+                                           })));
+        return;
+    }
+
+    float linger = 0.5f;
+    if (m_kind == 3 && happy)
+        linger = 2.0f;
+    else if (m_kind == 5 && happy)
+        linger = 1.0f;
+    else if (m_kind == 6 && happy)
+        linger = 1.5f;
+    else if (m_kind == 7 && !happy)
+        linger = 3.0f;
+    SkillHideMoneyBuff();
+    runAction(engine::Sequence::create(engine::DelayTime::create(linger),
+                                       engine::CallFunc::create([this] { LeaveSeat(); }),
+                                       engine::DelayTime::create(0.5f),
+                                       engine::CallFunc::create([this] { PeopleLeaveInitState(); }),
+                                       engine::DelayTime::create(1.5f),
+                                       engine::CallFunc::create([this] { IfPeopleCreate(); })));
+}
+
+void GamePeople::WalkIn()
+{
+    if (GameStatus* status = m_scene->GetGameStatus())
+        status->UpdataGamePeopleNum();
+    if (!m_figure)
+        return;
+    m_figure->runAction(McAnimation::PeopleNodeComeAct());
+    for (engine::Node* child : m_figure->getChildren())
+        child->runAction(McAnimation::PeopleComeAct());
+}
+
+void GamePeople::LeaveSeat()
+{
+    if (!m_figure)
+        return;
+    m_figure->runAction(McAnimation::PeopleNodeOutAct());
+    for (engine::Node* child : m_figure->getChildren())
+        child->runAction(McAnimation::PeopleOutAct());
+}
+
+void GamePeople::CreateMenuBox(float)
+{
+    GameStatus* status = m_scene->GetGameStatus();
+    if (!status || status->IsGameOver()) {
+        SetPoopleMoodFace(kFaceLeave);
+        return;
+    }
+    const int map = m_scene->GetMap();
+    McAudio::playEffect(26);
+    m_waiting = true;
+    m_scene->SetPeopleZoder(m_poolIndex, m_seat + 2);
+
+    m_box = LevelSprite::Create("Act_Guest/box.png");
+    m_box->setAnchorPoint(engine::Vec2(1, 0));
+    m_box->setPosition(127.45f, map == 4 ? 2.0f : -4.35f);
+    m_box->setOpacity(0);
+    m_box->setScale(0.0802f, 0.0342f);
+    m_box->setRotation(91.05f);
+    m_body->addChild(m_box, 3);
+    const float end = map == 4 ? 0.9f : 1.0f;
+    m_box->runAction(engine::Sequence::create(engine::ScaleTo::create(0.25f, 0.0802f, 0.0342f),
+                                              engine::ScaleTo::create(0.25f, end)));
+    m_box->runAction(engine::Sequence::create(engine::RotateBy::create(0.5f, -99.19f),
+                                              engine::RotateBy::create(kSixth, 14.98f),
+                                              engine::RotateTo::create(0.1f, 0.0f)));
+    m_box->runAction(engine::FadeIn::create(1.0f / 3));
+
+    engine::Sprite* barBack = LevelSprite::Create("Act_Guest/Schedule_bg.png");
+    barBack->setPosition(81, 28);
+    m_box->addChild(barBack, 2);
+    m_patienceBar = engine::ProgressTimer::create(LevelSprite::Create("Act_Guest/Schedule_1.png"));
+    m_patienceBar->setType(engine::ProgressTimer::Type::Bar);
+    m_patienceBar->setMidpoint(engine::Vec2(0, 0));
+    m_patienceBar->setBarChangeRate(engine::Vec2(1, 0));
+    m_patienceBar->setPosition(81, 28);
+    m_patienceBar->setPercentage(100);
+    m_box->addChild(m_patienceBar, 3);
+
+    SkillAddMoneyAct();
+    if (m_scene->GetBoolSceneTeach() != 2)
+        SetPoopleMoodFace(kFaceCalm);   // tutorials hold the patience
+    else
+        SetPeopleProBar();
+
+    m_order = PeopleNeedFood::create(m_scene);
+    m_box->addChild(m_order, 2);
+    m_order->CreateMenuFood(m_customerNumber, m_box);
+
+    // Plates already waiting on a forest table serve the new customer at once.
+    KitchenLayer* kitchen = m_scene->GetKitchenLayer();
+    if (map == 2 && kitchen && m_seat >= 0 && m_seat < 3) {
+        const int first = m_seat;
+        const int second = m_seat + 3;
+        m_scene->FoodWithPeopleTouchForest(m_seat, first, kitchen->TablePlateFoodId(first));
+        if (kitchen->TablePlateFoodId(second) != -1)
+            m_scene->FoodWithPeopleTouchForest(m_seat, second, kitchen->TablePlateFoodId(second));
+        else
+            m_scene->FoodWithPeopleTouchForest(m_seat, first, kitchen->TablePlateFoodId(first));
+    }
+}
+
+void GamePeople::SetPeopleProBar()
+{
+    unschedule(kTickKey);
+    stopAllActions();
+    if (!m_patienceBar)
+        return;
+    m_patienceBar->stopAllActions();
+    const float percent = m_maxPatience > 0 ? float(m_leftPatience) / float(m_maxPatience) * 100.0f : 0.0f;
+    m_patienceBar->runAction(engine::ProgressTo::create(0.2f, percent));
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.2f),
+                                       engine::CallFunc::create([this] { TimePeoplePro(); })));
+}
+
+void GamePeople::TimePeoplePro()
+{
+    if (!m_waiting)
+        return;
+    const int third = m_maxPatience / 3;
+    const int left = m_leftPatience;
+    const int red = left >= third ? third : std::max(left, 0);
+    const int rest = left >= third ? left - third : std::min(left, 0);
+    const int yellow = rest >= third ? third : std::max(rest, 0);
+    const int rest2 = rest >= third ? rest - third : std::min(rest, 0);
+    const int green = rest2 > 0 ? std::min(rest2, third) : 0;
+
+    if (green > 0) {
+        SetProTexture(1);
+        SetPoopleMoodFace(kFaceCalm);
+    } else if (yellow > 0) {
+        SetProTexture(2);
+        SetPoopleMoodFace(kFaceImpatient);
+    } else if (red > 0) {
+        SetProTexture(3);
+        SetPoopleMoodFace(kFaceAngry);
+    }
+    if (m_patienceBar)
+        m_patienceBar->runAction(engine::ProgressTo::create(float(std::max(left, 0)), 0.0f));
+    schedule([this](float dt) { AutoMoonTime(dt); }, 1.0f, kRepeatForever, 0.0f, kTickKey);
+
+    engine::Action* countdown = engine::Sequence::create(
+        engine::DelayTime::create(float(green)), engine::CallFunc::create([this] {
+            SetProTexture(2);
+            SetPoopleMoodFace(kFaceImpatient);
+        }),
+        engine::DelayTime::create(float(yellow)), engine::CallFunc::create([this] {
+            SetProTexture(3);
+            SetPoopleMoodFace(kFaceAngry);
+        }),
+        engine::DelayTime::create(float(red)), engine::CallFunc::create([this] { SetPoopleMoodFace(kFaceLeave); }));
+    countdown->setTag(kCountdownTag);
+    runAction(countdown);
+}
+
+void GamePeople::SetProTexture(int stage)
+{
+    constexpr const char* kBars[3] = {"Act_Guest/Schedule_1.png", "Act_Guest/Schedule_2.png",
+                                      "Act_Guest/Schedule_3.png"};
+    if (stage < 1 || stage > 3 || !m_patienceBar)
+        return;
+    m_patienceBar->setSprite(LevelSprite::Create(kBars[stage - 1]));
+}
+
+void GamePeople::SetPoopleMoodFace(int face)
+{
+    m_face = face;
+    const std::string file = FigureFile(m_kind);
+    if (m_figure)
+        m_figure->stopAllActions();
+    switch (face) {
+    case kFaceCalm:
+        GameControl::StudioNodePlay(file, m_figure, "zc", true);
+        break;
+    case kFaceImpatient:
+        GameControl::StudioNodePlay(file, m_figure, "bnf", true);
+        break;
+    case kFaceAngry:
+        GameControl::StudioNodePlay(file, m_figure, "sq", true);
+        break;
+    case kFaceHappy:
+        McAudio::playPeopleEffect(m_kind, true);
+        GameControl::StudioNodePlay(file, m_figure, "kx", true);
+        break;
+    case kFaceLeave:
+        McAudio::playPeopleEffect(m_kind, false);
+        if (m_kind == 7)
+            GameControl::StudioNodePlay(file, m_figure, "boom", false);
+        else
+            GameControl::StudioNodePlay(file, m_figure, "sq", true);
+        PeopleLeave(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void GamePeople::PeopleLeave(bool happy)
+{
+    // One leave per customer: it hands the seat back and counts once.
+    if (m_leaving || !m_body)
+        return;
+    m_leaving = true;
+    if (m_frozen) {
+        if (m_frozenNode)
+            m_frozenNode->runAction(engine::FadeOut::create(0.5f));
+        m_frozen = false;
+    }
+    unschedule(kTickKey);
+    unschedule(kMenuBoxKey);
+    if (m_box) {
+        stopAllActions();
+        CreateMoneyTable();
+        m_waiting = false;
+        m_box->removeFromParent();
+        m_box = nullptr;
+        m_order = nullptr;
+        m_patienceBar = nullptr;
+    }
+    m_scene->SetPeopleZoder(m_poolIndex, 1);
+    m_scene->StatisticsMonsterSum();
+    PeopleMovePost(true, happy, false);
+}
+
+void GamePeople::PeopleLeaveInitState()
+{
+    m_scene->SetPeoplePost(m_seat, false);
+    if (m_body)
+        m_body->removeFromParent();
+    m_body = nullptr;
+    m_figure = nullptr;
+    m_box = nullptr;
+    m_patienceBar = nullptr;
+    m_order = nullptr;
+    m_frozenNode = nullptr;
+    m_waiting = false;
+    m_frozen = false;
+    m_moneyBuffOn = false;
+    m_moneyBuffRate = 0.0f;
+}
+
+void GamePeople::IfPeopleCreate()
+{
+    m_leaving = false;
+    m_free = !m_moneyOnTable;
+    m_scene->PeopleNullGameOver();
+    m_scene->AutoCreatePoeple();
+}
+
+bool GamePeople::TouchPeople(engine::Vec2 point) const
+{
+    return m_body && GameControl::IfRectTouch(m_body, point);
+}
+
+void GamePeople::AutoMoonTime(float)
+{
+    m_leftPatience -= 1;
+}
+
+bool GamePeople::IfFoodNeed(bool drop, engine::Vec2 point, int food)
+{
+    if (TouchPeople(point))
+        return PeopleOrAddMoonLeave(drop, food);
+    if (m_order)
+        m_order->IfFoodMenuTrue(drop, food, false, 0.0f);
+    return false;
+}
+
+bool GamePeople::PeopleOrAddMoonLeave(bool drop, int food)
+{
+    if (!m_order || !m_waiting)
+        return false;
+    const int result = m_order->IfFoodMenuTrue(drop, food, true, m_moneyBuffRate);
+    if (result == 1) {
+        m_leftPatience = std::min(m_leftPatience + 8, m_maxPatience);
+        SetPeopleProBar();
+        return true;
+    }
+    if (result != 2)
+        return false;
+    m_scene->heroExpEarned += 8;
+    stopAllActions();
+    if (m_kind != 4 || !m_secondOrderPending) {
+        SetPoopleMoodFace(kFaceHappy);
+        PeopleLeave(true);
+        GameControl::ControlCountTaskData(1, m_scene->GetMap(), m_kind + 1, 1);
+        return true;
+    }
+    // The first of two orders: its money is kept and the same order comes again.
+    m_secondOrderPending = false;
+    m_money = LevelMath::Add(m_money, m_order->GetOrderTotal());
+    m_leftPatience = std::min(m_leftPatience + 15, m_maxPatience);
+    unschedule(kTickKey);
+    m_waiting = false;
+    m_box->removeFromParent();
+    m_box = nullptr;
+    m_order = nullptr;
+    m_patienceBar = nullptr;
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), engine::CallFunc::create([this] {
+        scheduleOnce([this](float dt) { CreateMenuBox(dt); }, 0.5f, kMenuBoxKey);
+    })));
+    return true;
+}
+
+void GamePeople::ConveyorPeopleFoodNeed(int result)
+{
+    if (result != 1 && result != 2)
+        return;
+    if (result == 1) {
+        m_leftPatience = std::min(m_leftPatience + 8, m_maxPatience);
+        SetPeopleProBar();
+        return;
+    }
+    m_scene->heroExpEarned += 8;
+    stopAllActions();
+    if (m_kind != 4 || !m_secondOrderPending) {
+        SetPoopleMoodFace(kFaceHappy);
+        PeopleLeave(true);
+        GameControl::ControlCountTaskData(1, m_scene->GetMap(), m_kind + 1, 1);
+        return;
+    }
+    m_secondOrderPending = false;
+    m_money = LevelMath::Add(m_money, m_order ? m_order->GetOrderTotal() : 0);
+    m_leftPatience = std::min(m_leftPatience + 15, m_maxPatience);
+    unschedule(kTickKey);
+    m_waiting = false;
+    if (m_box)
+        m_box->removeFromParent();
+    m_box = nullptr;
+    m_order = nullptr;
+    m_patienceBar = nullptr;
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), engine::CallFunc::create([this] {
+        scheduleOnce([this](float dt) { CreateMenuBox(dt); }, 0.5f, kMenuBoxKey);
+    })));
+}
+
+int GamePeople::CountTipMoneySum() const
+{
+    const int base = m_money;
+    const int window = LevelMath::Trunc(m_tipWindow * float(m_maxPatience / 3));
+    const int d = window - m_maxPatience + m_leftPatience;
+    if (d < 1 || window <= 0)
+        return 0;
+    return LevelMath::Trunc(float(d) / float(window) * ((float(base) * 0.4f) * m_tipMoney));
+}
+
+void GamePeople::CreateMoneyTable()
+{
+    const int total = m_order ? m_order->GetOrderTotal() : 0;
+    const int base = LevelMath::Trunc((m_kind == 2 ? 1.5f : 1.0f) * float(total) + float(m_money));
+    m_money = base;
+    m_tip = CountTipMoneySum();
+    if (m_scene->IsBossLevel()) {
+        m_scene->bossMoneyPool = LevelMath::Add(m_scene->bossMoneyPool, (long long)base + m_tip);
+        m_money = 0;
+        m_tip = 0;
+        return;
+    }
+    if (base == 0)
+        return;
+    m_money = LevelMath::Add(base, ClothingMoney(m_kind, m_clothingId));
+    McAudio::playEffect(23);
+    m_moneyOnTable = true;
+    m_scene->SetPeopleMoney(m_seat, true);
+
+    m_moneyNode = GameControl::ReturnStudioNode(kMoneyFile, engine::Vec2());
+    if (engine::ActionTimeline* timeline = GameControl::StudioNodePlay(kMoneyFile, m_moneyNode, 60, 160))
+        timeline->gotoFrameAndPlay(60, 160, true);
+    m_moneyNode->setScale(0.8f);
+    const int row = 316 + 4 * m_scene->GetMap() + m_seat;
+    const engine::Vec2 table = (row >= 0 && row < DataGame::kLayoutPointCount) ? LayoutPointTable[row] : engine::Vec2();
+    engine::Node* bag = m_moneyNode->getChildByTag(143);
+    if (m_kind == 2) {
+        m_moneyNode->setPosition(table + engine::Vec2(-7, 0));
+        if (bag)
+            bag->setVisible(true);
+    } else {
+        m_moneyNode->setPosition(table + engine::Vec2(11, 0));
+        if (bag)
+            bag->setVisible(false);
+    }
+    if (engine::Node* tipMark = m_moneyNode->getChildByTag(134))
+        tipMark->setVisible(m_tip != 0);
+    const bool gem = engine::Services::rand() % 200 == 0;
+    if (engine::Node* gemMark = m_moneyNode->getChildByTag(46))
+        gemMark->setVisible(gem);
+    if (gem) {
+        engine::SettingsStore* store = engine::SettingsStore::getInstance();
+        store->setInt("Game_Gem_Save_Num", LevelMath::Add(store->getInt("Game_Gem_Save_Num", 0), 1));
+    }
+    if (engine::Node* table = m_scene->GetTableNode())
+        table->addChild(m_moneyNode, 2);
+    else
+        addChild(m_moneyNode, 2);
+}
+
+bool GamePeople::PickupMoney(engine::Vec2 point)
+{
+    if (m_seat < 0 || !m_moneyOnTable || !m_moneyNode || !m_scene->GetPeopleMoney(m_seat))
+        return false;
+    const engine::Rect box = m_moneyNode->getBoundingBox();
+    const engine::Vec2 origin = WorldOrigin(m_moneyNode) - engine::Vec2(80, 30);
+    const engine::Rect area(origin, engine::Size(box.size.width + 160, box.size.height + 130));
+    if (!area.containsPoint(point))
+        return false;
+    AutoMoneyGet();
+    return true;
+}
+
+void GamePeople::AutoMoneyGet()
+{
+    if (!m_moneyOnTable)
+        return;
+    McAudio::playEffect(24);
+    m_moneyOnTable = false;
+    engine::Node* table = m_moneyNode ? m_moneyNode->getParent() : nullptr;
+    const engine::Vec2 at = m_moneyNode ? m_moneyNode->getPosition() : engine::Vec2();
+    if (table) {
+        GameControl::MoneyVanishAnimation(table, 8, "NumBer/GetMoney_Num.png", 30, 35, '.', at + engine::Vec2(40, 25),
+                                          m_money, 0.8f, false);
+        if (m_tip != 0)
+            GameControl::MoneyVanishAnimation(table, 7, "NumBer/GetMoney_Num_Tip.png", 20, 30, '.',
+                                              at + engine::Vec2(75, 45), m_tip, 0.8f, false);
+    }
+    if (GameStatus* status = m_scene->GetGameStatus())
+        status->UpdataGameMoney(LevelMath::Add(m_tip, m_money));
+    m_scene->SetPeopleMoney(m_seat, false);
+    m_money = 0;
+    m_tip = 0;
+    if (m_moneyNode) {
+        m_moneyNode->stopAllActions();
+        GameControl::StudioNodePlay(kMoneyFile, m_moneyNode, "drop", false);
+        m_moneyNode->runAction(
+            engine::Sequence::create(engine::DelayTime::create(0.8333f), engine::RemoveSelf::create()));
+        m_moneyNode = nullptr;
+    }
+    m_free = true;
+    m_scene->AutoCreatePoeple();
+}
+
+void GamePeople::SkillAddMoon(int percent)
+{
+    const int gained = LevelMath::Trunc(float(percent) / 100.0f * float(m_maxPatience) + float(m_leftPatience));
+    m_leftPatience = std::min(gained, m_maxPatience);
+    SetPeopleProBar();
+}
+
+void GamePeople::SkillAddMoneyAct()
+{
+    if (m_moneyBuffOn || !m_scene->moneyBuffOn || !m_body)
+        return;
+    m_moneyBuffOn = true;
+    m_moneyBuffRate = 0.3f;
+    constexpr const char* kBuffFile = "GameAct/PeopleAct/AddMoneyAct.csb";
+    m_moneyBuffNode = GameControl::ReturnStudioNode(kBuffFile, m_body->getPosition() + engine::Vec2(60, -150));
+    if (engine::Node* layer = m_scene->GetCustomerLayer())
+        layer->addChild(m_moneyBuffNode, 7);
+    else
+        addChild(m_moneyBuffNode, 7);
+    GameControl::StudioNodePlay(kBuffFile, m_moneyBuffNode, true);
+}
+
+void GamePeople::SkillHideMoneyBuff()
+{
+    if (m_moneyBuffOn) {
+        m_moneyBuffOn = false;
+        if (m_moneyBuffNode)
+            m_moneyBuffNode->removeFromParent();
+        m_moneyBuffNode = nullptr;
+    }
+    m_moneyBuffRate = 0.0f;
+}
+
+void GamePeople::FireballPeople()
+{
+    if (!m_body)
+        return;
+    constexpr const char* kFile = "GameAct/Communal/FireBoomAct.csb";
+    engine::Node* boom = GameControl::ReturnStudioNode(kFile, engine::Vec2(180, 84));
+    m_body->addChild(boom, 10);
+    GameControl::StudioNodePlay(kFile, boom, false);
+    runAction(engine::Sequence::create(engine::DelayTime::create(kSixth), engine::CallFunc::create([this] {
+        m_leftPatience = std::max(LevelMath::Trunc(float(m_leftPatience) - 0.3f * float(m_maxPatience)), 0);
+        if (m_frozen) {
+            if (m_frozenNode)
+                m_frozenNode->runAction(engine::FadeOut::create(0.5f));
+            m_frozen = false;
+        }
+        SetPeopleProBar();
+    })));
+}
+
+void GamePeople::FrozenPeople()
+{
+    if (!m_body)
+        return;
+    unschedule(kTickKey);
+    stopAllActions();
+    if (m_patienceBar)
+        m_patienceBar->stopAllActions();
+    if (m_figure)
+        m_figure->stopAllActions();
+    constexpr const char* kBoomFile = "GameAct/Communal/IceboomAct.csb";
+    engine::Node* boom = GameControl::ReturnStudioNode(kBoomFile, engine::Vec2(180, 84));
+    m_body->addChild(boom, 10);
+    GameControl::StudioNodePlay(kBoomFile, boom, false);
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(kSixth), engine::CallFunc::create([this] {
+            constexpr const char* kFrozenFile = "GameAct/Communal/FrozenAct.csb";
+            if (m_frozen && m_frozenNode) {
+                m_frozenNode->stopAllActions();
+            } else {
+                m_frozenNode = GameControl::ReturnStudioNode(kFrozenFile, engine::Vec2(187, -30));
+                m_body->addChild(m_frozenNode, 2);
+            }
+            m_frozenNode->setOpacity(255);
+            GameControl::StudioNodePlay(kFrozenFile, m_frozenNode, false);
+            m_frozen = true;
+        }),
+        engine::DelayTime::create(5.0f), engine::CallFunc::create([this] {
+            if (!m_frozen)
+                return;
+            if (m_frozenNode)
+                m_frozenNode->runAction(engine::FadeOut::create(0.5f));
+            m_frozen = false;
+            SetPeopleProBar();
+        })));
+}
+
+void GamePeople::ThunderPeople()
+{
+    if (!m_body)
+        return;
+    constexpr const char* kFile = "GameAct/Scene_6_Act/ThunderBoomAct.csb";
+    engine::Node* boom = GameControl::ReturnStudioNode(kFile, engine::Vec2(180, 84));
+    m_body->addChild(boom, 10);
+    GameControl::StudioNodePlay(kFile, boom, false);
+    runAction(engine::Sequence::create(engine::DelayTime::create(kSixth), engine::CallFunc::create([this] {
+        if (m_frozen)
+            return;
+        if (engine::Services::rand() % 100 > 64)
+            m_leftPatience = std::max(LevelMath::Trunc(float(m_leftPatience) - 0.3f * float(m_maxPatience)), 0);
+        else
+            m_leftPatience = std::min(LevelMath::Trunc(0.35f * float(m_maxPatience) + float(m_leftPatience)),
+                                      m_maxPatience);
+        SetPeopleProBar();
+    })));
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <array>
+
+#include "data/DataReadGame.h"
+#include "engine/Layer.h"
+#include "engine/Types.h"
+
+namespace engine {
+class Node;
+class ProgressTimer;
+class Sprite;
+}
+
+class GamePeopleInfo;
+class PeopleNeedFood;
+class SceneGame;
+
+// One customer seat object of a level, reused for every customer it seats:
+// walk-in, order box, patience countdown, leaving and the hand-back of the
+// seat, the money it leaves on the table and its collection.
+// Still to be completed: the kind rules (kinds 2 to 12), the buffs, the
+// thrown items' effects and the tutorial hooks of paying and being paid.
+class GamePeople : public engine::Layer, public DataReadGame
+{
+public:
+    static constexpr int kKindCount = 20;        // clothing tables
+    static constexpr int kFigureKinds = 13;      // kinds 0 to 12 have art
+    static constexpr int kClothCount = 16;       // clothing ids 1 to 15
+
+    enum MoodFace { kFaceCalm = 0, kFaceImpatient = 1, kFaceAngry = 2, kFaceHappy = 3, kFaceLeave = 4 };
+
+    static GamePeople* create(SceneGame* scene);
+    bool init(SceneGame* scene);
+    void CountDecorateVuale();
+
+    // A new customer on this object; immediate skips the arrival wait.
+    void CreatePeople(int poolIndex, bool immediate);
+    void CreateMenuBox(float dt);
+    void SetPeopleProBar();
+    void TimePeoplePro();
+    void SetProTexture(int stage);
+    void SetPoopleMoodFace(int face);
+    void PeopleLeave(bool happy);
+    void PeopleMovePost(bool leaving, bool happy, bool immediate);
+    void PeopleLeaveInitState();
+    void IfPeopleCreate();
+    void ChangePeopleClothing(int kind);
+    bool TouchPeople(engine::Vec2 point) const;
+    void AutoMoonTime(float dt);
+
+    // Serving and paying.
+    bool IfFoodNeed(bool drop, engine::Vec2 point, int food);
+    bool PeopleOrAddMoonLeave(bool drop, int food);
+    void ConveyorPeopleFoodNeed(int result);
+    void CreateMoneyTable();
+    int CountTipMoneySum() const;
+    bool PickupMoney(engine::Vec2 point);
+    void AutoMoneyGet();
+    void SkillAddMoon(int percent);
+    void SkillAddMoneyAct();
+    void SkillHideMoneyBuff();
+    void FireballPeople();
+    void FrozenPeople();
+    void ThunderPeople();
+
+    // The object may take the next arrival.
+    bool IsFree() const { return m_free; }
+    // The previous customer has handed its seat back.
+    bool IsReady() const { return !m_leaving && m_body == nullptr; }
+    bool IsLeaving() const { return m_leaving; }
+    // The order box is up and the customer can be served.
+    bool IsWaiting() const { return m_waiting; }
+    bool IsFrozen() const { return m_frozen; }
+    bool HasMoneyOnTable() const { return m_moneyOnTable; }
+    int GetSeat() const { return m_seat; }
+    int GetKind() const { return m_kind; }
+    int GetCustomerNumber() const { return m_customerNumber; }
+    int GetClothingId() const { return m_clothingId; }
+    int GetPoolIndex() const { return m_poolIndex; }
+    int GetLeftPatience() const { return m_leftPatience; }
+    int GetMaxPatience() const { return m_maxPatience; }
+    int GetMoney() const { return m_money; }
+    int GetTip() const { return m_tip; }
+    int GetFace() const { return m_face; }
+    engine::Sprite* GetBody() const { return m_body; }
+    engine::Node* GetFigure() const { return m_figure; }
+    engine::Node* GetMoneyNode() const { return m_moneyNode; }
+    PeopleNeedFood* GetOrder() const { return m_order; }
+
+    // Where a seat's customer stands on a map (the hit area's position).
+    static engine::Vec2 SeatPosition(int map, int seat, float visibleWidth);
+    // The fixed seat of a scripted tutorial.
+    static int TutorialSeat(int map);
+    // Clothing bonus tables by kind and clothing id, 0 outside them.
+    int ClothingMoney(int kind, int cloth) const;
+    int ClothingMood(int kind, int cloth) const;
+
+protected:
+    GamePeople() = default;
+
+    void ResetCustomer();
+    void WalkIn();
+    void LeaveSeat();
+
+private:
+    SceneGame* m_scene = nullptr;        // borrowed
+    GamePeopleInfo* m_info = nullptr;    // our child
+    engine::Size m_visibleSize;
+
+    int m_poolIndex = 0;
+    int m_seat = -1;
+    int m_customerNumber = 0;
+    int m_kind = 0;
+    int m_clothingId = 1;
+    int m_leftPatience = 0;
+    int m_maxPatience = 0;
+    int m_money = 0;
+    int m_tip = 0;
+    int m_face = -1;
+    float m_tipWindow = 1.0f;
+    float m_waitTime = 1.0f;
+    float m_tipMoney = 1.0f;
+    float m_moneyBuffRate = 0.0f;
+    std::array<std::array<int, kClothCount>, kKindCount> m_clothMoney{};
+    std::array<std::array<int, kClothCount>, kKindCount> m_clothMood{};
+
+    bool m_free = true;
+    bool m_waiting = false;
+    bool m_moneyOnTable = false;
+    bool m_secondOrderPending = false;
+    bool m_frozen = false;
+    bool m_moneyBuffOn = false;
+    bool m_leaving = false;      // from the leave to the hand-back of the seat
+
+    engine::Sprite* m_body = nullptr;           // our child: the hit area, holding the rest
+    engine::Node* m_figure = nullptr;
+    engine::Sprite* m_box = nullptr;
+    engine::ProgressTimer* m_patienceBar = nullptr;
+    PeopleNeedFood* m_order = nullptr;
+    engine::Node* m_moneyNode = nullptr;        // on the scene's table node
+    engine::Node* m_frozenNode = nullptr;
+    engine::Node* m_moneyBuffNode = nullptr;    // on the customer layer
+};

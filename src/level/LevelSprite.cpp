@@ -1,0 +1,21 @@
+#include "level/LevelSprite.h"
+
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+
+engine::Sprite* LevelSprite::Create(const std::string& name)
+{
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrame(name))
+        return engine::Sprite::createWithSpriteFrame(frame);
+    return engine::Sprite::create(name);
+}
+
+void LevelSprite::Change(engine::Sprite* sprite, const std::string& name)
+{
+    if (!sprite)
+        return;
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrame(name))
+        sprite->setSpriteFrame(frame);
+    else
+        sprite->setTexture(name);
+}

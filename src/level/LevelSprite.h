@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Sprite;
+}
+
+// Pictures of level play by name: the frame of a loaded sheet when there is
+// one, else the package file of that name. Never null.
+class LevelSprite
+{
+public:
+    static engine::Sprite* Create(const std::string& name);
+    // Shows another picture on an existing sprite by the same rule.
+    static void Change(engine::Sprite* sprite, const std::string& name);
+};

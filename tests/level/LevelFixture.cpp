@@ -1,0 +1,150 @@
+#include "level/LevelFixture.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/GameApplication.h"
+#include "data/DataGame.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Scene.h"
+#include "engine/SettingsStore.h"
+#include "level/SceneGame.h"
+
+namespace {
+
+const char* const kKitchenHeader =
+    "Goods,Level,UpMoney,UpDiamond,InitLevel,ClearLevel,UpExperice,GamePrice,GameRubbish,MakeTime,BadTime,Num,Sell,Skill\n";
+const char* const kDecorationHeader =
+    "Decorate,Level,UpMoney,UpDiamond,UpExperice,TimeBonus,WaitBonus,TipMoneyBonus,TipWindowBonus\n";
+
+
+} // namespace
+
+LevelFixture::LevelFixture()
+{
+    char pattern[] = "/tmp/hb-level-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    m_dir = dir ? dir : "/tmp";
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    m_oldRoot = files->getResourceRoot();
+    m_oldSearchPaths = files->getSearchPaths();
+    files->setResourceRoot(HB_ASSETS_DIR);
+    files->setSearchPaths({m_dir});
+    engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
+    GameApplication::enableSoundEffectt = true;
+    GameApplication::enableBGM = true;
+    engine::AudioEngine::clearCallLog();
+
+    // Every table a level reads, empty unless a test writes it.
+    for (int map = 1; map <= DataGame::kMapCount; ++map) {
+        const std::string mapDir = DataGame::MapDataDir(map);
+        Write(mapDir + "/Kitchen_" + std::to_string(map) + ".csv", "");
+        Write(DataGame::DecorateFile(map, false), "");
+        Write(DataGame::DecorateFile(map, true), "");
+        Write("Data/SceneData/Scene_" + std::to_string(map) + "_Data.csv", "");
+    }
+    Write("Data/SceneData/Clothing_Info_0_Money.csv", "");
+    Write("Data/SceneData/Clothing_Info_1_Mood.csv", "");
+    Write("Data/Level_2_Forest/Forest_Level/F_2_NeedFood.csv", "");
+    Write("Data/Level_3_Ocean/Ocean_Level/F_3_NeedFood.csv", "");
+    Write("Data/Level_4_Snowfield/Snowfield_Level/F_4_NeedFood.csv", "");
+    Write("Data/Level_5_Vortex/Vortex_Level/F_5_NeedFood.csv", "");
+    Write("Data/Level_6_City/Vortex_Level/F_6_NeedFood.csv", "");
+}
+
+LevelFixture::~LevelFixture()
+{
+    // Scenes go before the files and the store they read.
+    engine::Director::getInstance()->reset();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setResourceRoot(m_oldRoot);
+    files->setSearchPaths(m_oldSearchPaths);
+    engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
+    GameApplication::enableSoundEffectt = false;
+    GameApplication::enableBGM = false;
+    std::error_code ec;
+    if (m_dir != "/tmp")
+        std::filesystem::remove_all(m_dir, ec);
+}
+
+void LevelFixture::Write(const std::string& name, const std::string& content) const
+{
+    const std::filesystem::path path = std::filesystem::path(m_dir) / name;
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+void LevelFixture::WriteLevel(int map, int level, int seconds, int target, int star2, int star3,
+                              const std::vector<FixtureCustomer>& customers) const
+{
+    std::ostringstream scene;
+    scene << "Level,Seconds,Target,TwoStar,ThreeStar\n";
+    for (int row = 1; row <= level; ++row)
+        scene << row << "," << seconds << "," << target << "," << star2 << "," << star3 << "\n";
+    Write("Data/SceneData/Scene_" + std::to_string(map) + "_Data.csv", scene.str());
+
+    std::ostringstream file;
+    file << "Id,Show,Food1,Food2,Food3,Dishes,Time,Gap,Kind\n";
+    int n = 0;
+    for (const FixtureCustomer& c : customers) {
+        ++n;
+        const int dishes = int(c.dish1 != 0) + int(c.dish2 != 0) + int(c.dish3 != 0);
+        file << n << ",1," << c.dish1 << "," << c.dish2 << "," << c.dish3 << "," << dishes << "," << c.arrival
+             << ",0," << c.kind << "\n";
+    }
+    Write(std::string(DataGame::LevelDataDir(map)) + "/F_Level_" + std::to_string(level) + ".csv", file.str());
+}
+
+void LevelFixture::WriteDecoration(int map, bool night, int decoration, int level, int time, int wait,
+                                   int tipMoney, int tipWindow) const
+{
+    const std::string name = DataGame::DecorateFile(map, night);
+    std::ostringstream row;
+    row << "Decorate_" << decoration << "_" << level << "," << level << ",0,0,0," << time << "," << wait << ","
+        << tipMoney << "," << tipWindow << "\n";
+    auto& rows = m_decorationRows[name];
+    rows[1 + 4 * decoration + level] = row.str();
+    std::ostringstream text;
+    text << kDecorationHeader;
+    const int last = rows.rbegin()->first;
+    for (int r = 1; r <= last; ++r)
+        text << (rows.count(r) ? rows[r] : std::string("-\n"));
+    Write(name, text.str());
+}
+
+void LevelFixture::WriteKitchen(int map, int price) const
+{
+    std::ostringstream text;
+    text << kKitchenHeader;
+    for (int g = 0; g < DataGame::GoodsCountByMap(map); ++g)
+        for (int level = 0; level < 4; ++level)
+            text << "Goods_" << g << "_" << level << "," << level << ",0,0,0,0,0," << price << ",0,5,5,2,0,0\n";
+    Write(std::string(DataGame::MapDataDir(map)) + "/Kitchen_" + std::to_string(map) + ".csv", text.str());
+}
+
+SceneGame* LevelFixture::LevelOf(engine::Scene* scene)
+{
+    if (!scene)
+        return nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* level = dynamic_cast<SceneGame*>(child))
+            return level;
+    return nullptr;
+}
+
+int LevelFixture::EffectCount(const std::string& name)
+{
+    const std::string line = "playEffect sfx/01_GameScene/" + name + ".mp3";
+    int count = 0;
+    for (const std::string& entry : engine::AudioEngine::callLog())
+        if (entry.rfind(line, 0) == 0)
+            ++count;
+    return count;
+}

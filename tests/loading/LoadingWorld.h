@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/Services.h"
 #include "engine/SettingsStore.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "loading/SlimeLoadingScene.h"
@@ -93,6 +94,33 @@ public:
             if (auto* found = dynamic_cast<T*>(child))
                 return found;
         return nullptr;
+    }
+
+    // The first node of that type below root, depth first.
+    template <class T>
+    static T* FindDeep(engine::Node* root)
+    {
+        if (!root)
+            return nullptr;
+        for (engine::Node* child : root->getChildren()) {
+            if (auto* found = dynamic_cast<T*>(child))
+                return found;
+            if (T* below = FindDeep<T>(child))
+                return below;
+        }
+        return nullptr;
+    }
+    // Some sprite below root shows that file.
+    static bool ShowsPicture(engine::Node* root, const std::string& file)
+    {
+        if (!root)
+            return false;
+        for (engine::Node* child : root->getChildren()) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            if ((sprite && sprite->getResourceName() == file) || ShowsPicture(child, file))
+                return true;
+        }
+        return false;
     }
 
     TestDriver m_game;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -126,17 +127,19 @@ TEST_F(SceneLoadingDataTest, FirstStartInFrenchRunsToTheHomeMapOnce)
     AnswerLogin(1);
     EXPECT_EQ(w.HostCalls().size(), 1u);
 
-    w.m_game.StepSeconds(2.2f);
+    // Every home map built from now on shows up in the hook pointer.
+    std::set<HomeSceneHook*> homes;
+    for (int i = 0; i < 5 * 60; ++i) {
+        w.m_game.Step();
+        if (GAME_HOME_SCENE_THIS)
+            homes.insert(GAME_HOME_SCENE_THIS);
+    }
+    EXPECT_EQ(homes.size(), 1u);
     auto* home = w.Top<SceneSelectLevel>();
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(GAME_SCENE_LOADING_THIS, nullptr);
     EXPECT_EQ((std::vector<int>{home->GetMap(), home->GetEntryKind(), home->GetArea(), home->GetLoadKind()}),
               (std::vector<int>{1, 4, 0, 5}));
-    // A second way home would have replaced the scene by now.
-    engine::Scene* homeScene = w.m_game.Scene();
-    w.m_game.StepSeconds(3.0f);
-    EXPECT_EQ(w.m_game.Scene(), homeScene);
-    EXPECT_EQ(engine::Director::getInstance()->getPendingScene(), nullptr);
     EXPECT_EQ(w.CountLog("preloadEffect "), 70);
 }
 

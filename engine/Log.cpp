@@ -1,8 +1,9 @@
 #include "engine/Log.h"
 
+#include "engine/StringUtils.h"
+
 #include <cstdarg>
 #include <cstdio>
-#include <vector>
 
 namespace engine {
 
@@ -18,16 +19,7 @@ void Log(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string line;
-    if (n > 0) {
-        std::vector<char> buf(size_t(n) + 1);
-        std::vsnprintf(buf.data(), buf.size(), format, args);
-        line.assign(buf.data(), size_t(n));
-    }
+    const std::string line = StringFormatV(format, args);
     va_end(args);
 
     if (Sink())

@@ -146,6 +146,9 @@ void Widget::setSwallowTouches(bool swallow)
 bool Widget::hitTest(const Vec2& worldPoint) const
 {
     const Size& s = getContentSize();
+    // Edges count as inside, so a widget without a picture would take a tap on its very origin.
+    if (s.width <= 0 || s.height <= 0)
+        return false;
     return Rect(0, 0, s.width, s.height).containsPoint(convertToNodeSpace(worldPoint));
 }
 

@@ -16,6 +16,7 @@
 #include "engine/Services.h"
 #include "engine/SettingsStore.h"
 #include "host/DesktopHostBridge.h"
+#include "host/FrameCapture.h"
 #include "host/HostScript.h"
 #include "host/SceneInspector.h"
 #include "platform/AdAndAnalysis.h"
@@ -140,7 +141,7 @@ bool HeadlessRunner::Launch()
 
     const engine::Size frame = Director::getInstance()->getFrameSize();
     const engine::Size visible = Director::getInstance()->getVisibleSize();
-    m_err << "hearthbrew: headless, frame " << frame.width << "x" << frame.height << ", visible "
+    m_err << "hearthbrew: " << (m_options.headless ? "headless" : "window") << ", frame " << frame.width << "x" << frame.height << ", visible "
           << visible.width << "x" << visible.height << ", calendar " << FormatDate(start) << " UTC";
     if (m_options.hasSeed)
         m_err << ", seed " << m_options.seed;
@@ -170,7 +171,18 @@ int HeadlessRunner::Run(const HostScript& script)
             break;
         }
     }
+    if (!m_options.screenshotPath.empty() && !SaveScreenshot(m_options.screenshotPath, "--screenshot"))
+        return kExitExpectFailed;
     return kExitDone;
+}
+
+bool HeadlessRunner::SaveScreenshot(const std::string& path, const std::string& where)
+{
+    std::string error;
+    if (FrameCapture::SavePng(nullptr, path, &error))
+        return true;
+    m_err << where << ": " << error << "\n";
+    return false;
 }
 
 void HeadlessRunner::StepFrames(int frames)
@@ -277,6 +289,10 @@ bool HeadlessRunner::Execute(const ScriptCommand& c)
                 m_err << "the running scene:\n" << SceneInspector::Tree(scene);
             return false;
         }
+        break;
+    case Kind::Screenshot:
+        if (!SaveScreenshot(c.text, "script:" + std::to_string(c.line)))
+            return false;
         break;
     }
     return true;

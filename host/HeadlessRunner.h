@@ -40,6 +40,8 @@ public:
 
     // The host the game talks to; owned by the game's bridge, null before Launch.
     DesktopHostBridge* Bridge() const { return m_bridge; }
+    // The launched game, for a window's lifecycle calls; null before Launch.
+    GameApplication* App() const { return m_app.get(); }
     // A point of the 1280 x 720 layout on the running screen: the layout is
     // centred, so x moves by half of what the visible width differs from 1280.
     static engine::Vec2 LayoutToDesign(const engine::Vec2& layout);
@@ -48,6 +50,8 @@ private:
     // False when the script must stop with a failed expectation.
     bool Execute(const ScriptCommand& command);
     void StepFrames(int frames);
+    // The running scene as a PNG; false (told on err) when it cannot be written.
+    bool SaveScreenshot(const std::string& path, const std::string& where);
     void ReportHostRequests();
     bool OpenStore();
 

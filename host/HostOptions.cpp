@@ -137,7 +137,7 @@ bool HostOptions::Parse(const std::vector<std::string>& args, HostOptions* optio
         if (arg == "--help" || arg == "-h") { o.help = true; continue; }
 
         static const char* const kWithValue[] = {"--script", "--frame", "--language", "--store",
-                                                 "--assets", "--seed", "--date"};
+                                                 "--assets", "--seed", "--date", "--screenshot"};
         bool known = false;
         for (const char* name : kWithValue)
             known = known || arg == name;
@@ -151,6 +151,10 @@ bool HostOptions::Parse(const std::vector<std::string>& args, HostOptions* optio
             if (value.empty())
                 return fail("--script needs a file name");
             o.scriptPath = value;
+        } else if (arg == "--screenshot") {
+            if (value.empty())
+                return fail("--screenshot needs a file name");
+            o.screenshotPath = value;
         } else if (arg == "--frame") {
             if (!ParseFrame(value, &o.frame))
                 return fail("--frame wants WIDTHxHEIGHT in pixels (such as 1280x720), got '" + value + "'");
@@ -183,7 +187,9 @@ bool HostOptions::Parse(const std::vector<std::string>& args, HostOptions* optio
     }
     if (o.demo && !o.scriptPath.empty())
         return fail("--demo and --script cannot go together");
-    // No window exists yet, so a bare start shows what the host can do.
+    if (!o.screenshotPath.empty() && !o.headless)
+        return fail("--screenshot needs --headless (a window shows the frames itself)");
+    // A bare start opens the window; where none can open, it shows this demo instead.
     if (args.empty())
         o.demo = o.headless = true;
     *options = o;
@@ -194,13 +200,16 @@ std::string HostOptions::Usage()
 {
     return "usage: hearthbrew [options]\n"
            "\n"
-           "Runs HearthBrew from launch. There is no window yet: the game runs headless,\n"
-           "driven by a script. Without any argument the built-in demo runs.\n"
+           "Runs HearthBrew from launch, in a window: the mouse is the finger, Escape the back\n"
+           "key; minimising the window sends the game to the background. With --headless the\n"
+           "game runs without one, driven by a script. Where no window can open, a start\n"
+           "without any argument runs the built-in demo headless.\n"
            "\n"
-           "  --headless            run without a window (required for now)\n"
+           "  --headless            run without a window, driven by a script\n"
            "  --script FILE         the script to run (default: standard input)\n"
            "  --demo                run the built-in demo script instead\n"
-           "  --frame WxH           screen size in pixels (default 1280x720)\n"
+           "  --screenshot FILE     after the script, draw the frame into a PNG (headless only)\n"
+           "  --frame WxH           screen (window) size in pixels (default 1280x720)\n"
            "  --language CODE       device language: en zh zh-Hant ja ko de fr it es ru pt (default en)\n"
            "  --store DIR           directory of the settings store (default: the writable dir;\n"
            "                        the demo keeps its store in memory unless this is given)\n"
@@ -230,6 +239,9 @@ std::string HostOptions::Usage()
            "  dump tree|store|log          print the scene tree, the settings store or the audio calls\n"
            "  expect-node PATH             stop with exit code 1 if no node is at PATH\n"
            "                               (names and #tags split by '/', '**/' searches all depths)\n"
+           "  screenshot FILE              draw the frame into a PNG (exit code 1 if it cannot be\n"
+           "                               written)\n"
            "\n"
-           "Exit codes: 0 done, 1 an expectation failed, 2 bad options or a bad script.\n";
+           "Exit codes: 0 done, 1 an expectation failed or a screenshot was not written,\n"
+           "2 bad options, a bad script or no window.\n";
 }

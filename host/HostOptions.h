@@ -15,6 +15,7 @@ struct HostOptions
     bool demo = false;           // run the built-in demo script
     bool help = false;
     std::string scriptPath;      // "" reads the script from standard input
+    std::string screenshotPath;  // "" for none: the last frame of a headless run as a PNG
     engine::Size frame{1280, 720};
     engine::Language language = engine::Language::English;
     std::string storeDir;        // "" uses the writable dir

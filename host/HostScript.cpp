@@ -33,6 +33,7 @@ constexpr CommandForm kForms[] = {
     {"foreground", Kind::Foreground, ""},
     {"dump", Kind::DumpTree, "tree|store|log"},
     {"expect-node", Kind::ExpectNode, "PATH"},
+    {"screenshot", Kind::Screenshot, "FILE"},
 };
 
 struct AnswerWord { const char* word; Answer answer; };
@@ -222,6 +223,7 @@ void HostScript::ParseLine(const std::string& raw, int number)
     }
     case Kind::UserId:
     case Kind::ExpectNode:
+    case Kind::Screenshot:
         // The rest of the line, spaces and all: ids and node names are data.
         if (rest.empty())
             return usage();

@@ -9,7 +9,7 @@ struct ScriptCommand
 {
     enum class Kind {
         Wait, Frames, Tap, Drag, Down, Move, Up, Back, Login, Video, UserId,
-        Background, Foreground, DumpTree, DumpStore, DumpLog, ExpectNode,
+        Background, Foreground, DumpTree, DumpStore, DumpLog, ExpectNode, Screenshot,
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -17,7 +17,7 @@ struct ScriptCommand
     int frames = 0;              // frames
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // points in the 1280 x 720 layout
     DesktopHostBridge::Answer answer = DesktopHostBridge::Answer::Success;
-    std::string text;            // userid, expect-node
+    std::string text;            // userid, expect-node, screenshot
 };
 
 // A headless script: one command per line, checked whole before anything runs.

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "host/DesktopWindow.h"
 #include "host/HeadlessRunner.h"
 #include "host/HostOptions.h"
 #include "host/HostScript.h"
@@ -40,13 +41,21 @@ int main(int argc, char** argv)
         std::cout << HostOptions::Usage();
         return HeadlessRunner::kExitDone;
     }
-    if (!options.headless) {
-        std::cerr << "hearthbrew: there is no window yet; add --headless to run a script "
-                     "(or start without arguments for the demo)\n";
+    const bool bare = argc == 1;
+    if (!options.headless && (options.demo || !options.scriptPath.empty())) {
+        std::cerr << "hearthbrew: scripts run without a window; add --headless\n";
         return HeadlessRunner::kExitBadInput;
     }
-    if (options.demo && argc == 1)
-        std::cerr << "hearthbrew: no window yet, running the built-in demo headless (see --help)\n";
+    if (bare || !options.headless) {
+        DesktopWindow window(options, std::cout, std::cerr);
+        if (window.Open(&error))
+            return window.Run();
+        if (!bare) {
+            std::cerr << "hearthbrew: cannot open a window: " << error << "; add --headless to run a script\n";
+            return HeadlessRunner::kExitBadInput;
+        }
+        std::cerr << "hearthbrew: no window here (" << error << "), running the built-in demo headless (see --help)\n";
+    }
 
     std::string text;
     if (!ReadScript(options, &text)) {

@@ -8,35 +8,24 @@
 
 #include "data/CSVFile.h"
 #include "engine/Log.h"
+#include "engine/StringUtils.h"
 #include "engine/SettingsStore.h"
 
 namespace {
 
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-std::string Format(const char* format, ...)
-{
-    char buf[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buf, sizeof buf, format, args);
-    va_end(args);
-    return buf;
-}
-
 std::string LockKey(int map, int goods)
 {
-    return Format("Game_Big%d_Goods%d_Save_Lock", map, goods);
+    return engine::StringFormat("Game_Big%d_Goods%d_Save_Lock", map, goods);
 }
 
 std::string LevelKey(int map, int goods)
 {
-    return Format("Game_Big%d_Goods%d_Save_Level", map, goods);
+    return engine::StringFormat("Game_Big%d_Goods%d_Save_Level", map, goods);
 }
 
 std::string LevelFile(const MapDataInfo& info, int level)
 {
-    return Format("%s/F_Level_%d.csv", info.LevelDataDir, level);
+    return engine::StringFormat("%s/F_Level_%d.csv", info.LevelDataDir, level);
 }
 
 int Saturate(long long v)
@@ -124,7 +113,7 @@ void DataReadGame::ReadKitchenData(int map)
         return;
     }
     CSVFile csv;
-    csv.openFile(Format("%s/Kitchen_%d.csv", info->MapDataDir, map));
+    csv.openFile(engine::StringFormat("%s/Kitchen_%d.csv", info->MapDataDir, map));
     const int goodsCount = info->GoodsCountByMap;
 
     const int initLevel = GoodsLevelRecord::FieldIndex("InitLevel");
@@ -265,7 +254,7 @@ void DataReadGame::ReadSelectLevelInfo(int map, int level)
         return;
     }
     CSVFile scene;
-    scene.openFile(Format("Data/SceneData/Scene_%d_Data.csv", map));
+    scene.openFile(engine::StringFormat("Data/SceneData/Scene_%d_Data.csv", map));
     LevelInfoRecord[kInfoMoneyTarget] = scene.getInt(level, 2);
     LevelInfoRecord[kInfoTwoStarMoney] = scene.getInt(level, 3);
     LevelInfoRecord[kInfoThreeStarMoney] = scene.getInt(level, 4);

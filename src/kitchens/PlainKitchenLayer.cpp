@@ -1,5 +1,6 @@
 #include "kitchens/PlainKitchenLayer.h"
 
+#include "common/GameControl.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 
@@ -34,6 +35,7 @@ bool PlainKitchenLayer::init(GameStatus* status, int levelInMap, SceneGame* scen
     m_tableNode->setPosition((visible.width - kLayoutWidth) / 2, 0);
     m_tableNode->setName("KitchenTable");
     addChild(m_tableNode, kTableZ);
+    GameControl::CreateBlackScreen(this);
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ActionTimeline.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/StringUtils.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Services.h"
 #include "engine/SettingsStore.h"
@@ -29,18 +30,6 @@
 #include "level/SceneGame.h"
 
 namespace {
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-std::string Format(const char* format, ...)
-{
-    char buf[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buf, sizeof buf, format, args);
-    va_end(args);
-    return buf;
-}
 
 constexpr const char* kTickKey = "AutoMoonTime";
 constexpr const char* kMenuBoxKey = "CreateMenuBox";
@@ -62,7 +51,7 @@ constexpr int kTutorialSeats[] = {2, 1, 1, 1, 1, 1, 0};
 
 std::string FigureFile(int kind)
 {
-    return Format("GameAct/PeopleAct/PeopleAct_%02d.csb", kind);
+    return engine::StringFormat("GameAct/PeopleAct/PeopleAct_%02d.csb", kind);
 }
 
 engine::Vec2 WorldOrigin(const engine::Node* node)
@@ -221,12 +210,12 @@ void GamePeople::ChangePeopleClothing(int kind)
         return;
     engine::Node* outer = m_figure->getChildByTag(kClothTagA[kind]);
     engine::Node* inner = outer ? outer->getChildByTag(kClothTagB[kind]) : nullptr;
-    const std::string folder = Format("GameAct/PeopleAct/PeopleRes/PeopleRes_%02d", kind);
+    const std::string folder = engine::StringFormat("GameAct/PeopleAct/PeopleRes/PeopleRes_%02d", kind);
     if (auto* sprite = dynamic_cast<engine::Sprite*>(inner))
-        LevelSprite::Change(sprite, Format("%s/id_%d_f%d.png", folder.c_str(), kind, m_clothingId));
+        LevelSprite::Change(sprite, engine::StringFormat("%s/id_%d_f%d.png", folder.c_str(), kind, m_clothingId));
     if (kind == 9 && outer) {
         if (auto* tail = dynamic_cast<engine::Sprite*>(outer->getChildByTag(90)))
-            LevelSprite::Change(tail, Format("%s/id_%d_tf%d.png", folder.c_str(), kind,
+            LevelSprite::Change(tail, engine::StringFormat("%s/id_%d_tf%d.png", folder.c_str(), kind,
                                              engine::Services::rand() % 3 + 1));
     }
 }

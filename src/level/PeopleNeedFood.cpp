@@ -8,6 +8,7 @@
 #include "data/CSVFile.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
+#include "engine/StringUtils.h"
 #include "engine/Services.h"
 #include "engine/Sprite.h"
 #include "level/LevelMath.h"
@@ -15,18 +16,6 @@
 #include "level/SceneGame.h"
 
 namespace {
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-std::string Format(const char* format, ...)
-{
-    char buf[256];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buf, sizeof buf, format, args);
-    va_end(args);
-    return buf;
-}
 
 constexpr const char* kForestDishes = "Data/Level_2_Forest/Forest_Level/F_2_NeedFood.csv";
 constexpr const char* kOceanDishes = "Data/Level_3_Ocean/Ocean_Level/F_3_NeedFood.csv";
@@ -135,7 +124,7 @@ void PeopleNeedFood::CreateMenuFoodBoss(int row, engine::Node* box)
     InitMenuData();
     m_box = box;
     CSVFile csv;
-    csv.openFile(Format("Data/Level_5_Vortex/Vortex_Level/F_Level_%d.csv", m_level));
+    csv.openFile(engine::StringFormat("Data/Level_5_Vortex/Vortex_Level/F_Level_%d.csv", m_level));
     if (csv.getInt(row, 11) == 0)
         return;
     std::array<int, 3> ids{};
@@ -376,7 +365,7 @@ engine::Sprite* PeopleNeedFood::BarbecueFoodTang(int id)
         if (m == 0)
             break;
         const int z = m == 7 ? 4 : (m == 8 ? 5 : 3);
-        AddLayer(holder, Format("GameScene/MovGoods/Panzi/mater_%d.png", m), z);
+        AddLayer(holder, engine::StringFormat("GameScene/MovGoods/Panzi/mater_%d.png", m), z);
     }
     return holder;
 }
@@ -385,14 +374,14 @@ engine::Sprite* PeopleNeedFood::BarbecueFoodYao(int id)
 {
     engine::Sprite* holder = EmptyHolder();
     AddLayer(holder, "GameScene/MovGoods/Pingzi/ping_null.png", 2);
-    AddLayer(holder, Format("GameScene/MovGoods/Pingzi/w_%d.png", std::clamp(id - 13, 0, 2)), 2);
+    AddLayer(holder, engine::StringFormat("GameScene/MovGoods/Pingzi/w_%d.png", std::clamp(id - 13, 0, 2)), 2);
     return holder;
 }
 
 engine::Sprite* PeopleNeedFood::ForestFushiLongdan(int which)
 {
     engine::Sprite* holder = EmptyHolder();
-    AddLayer(holder, Format("GameScene2/MovGoods/Move_%d.png", which == 0 ? 13 : 14), 2);
+    AddLayer(holder, engine::StringFormat("GameScene2/MovGoods/Move_%d.png", which == 0 ? 13 : 14), 2);
     return holder;
 }
 
@@ -405,7 +394,7 @@ engine::Sprite* PeopleNeedFood::ForestMianbao(int id)
     constexpr Part kParts[] = {{6, 0, 10}, {3, 1, 12}, {4, 2, 14}, {5, 3, 13}};
     for (const Part& part : kParts)
         if (csv.getInt(id, part.col) != 0)
-            AddLayer(holder, Format("GameScene2/MovGoods/MbPanzi/mb_%d.png", part.picture), part.z);
+            AddLayer(holder, engine::StringFormat("GameScene2/MovGoods/MbPanzi/mb_%d.png", part.picture), part.z);
     return holder;
 }
 
@@ -415,17 +404,17 @@ engine::Sprite* PeopleNeedFood::ForestGuoTang(int id)
     engine::Sprite* holder = EmptyHolder();
     const int bowl = csv.getInt(id, 1);
     const char* plate = bowl == 2 ? "panzi_4" : (bowl == 3 ? "panzi_5" : "panzi_3");
-    AddLayer(holder, Format("GameScene2/MovGoods/Panzi/%s.png", plate), 2);
-    AddLayer(holder, Format("GameScene2/MovGoods/Panzi/panzi_%d_e.png", csv.getInt(id, 2)), 5);
+    AddLayer(holder, engine::StringFormat("GameScene2/MovGoods/Panzi/%s.png", plate), 2);
+    AddLayer(holder, engine::StringFormat("GameScene2/MovGoods/Panzi/panzi_%d_e.png", csv.getInt(id, 2)), 5);
     const bool a = csv.getInt(id, 3) != 0;
     const bool b = csv.getInt(id, 4) != 0;
     const bool c = csv.getInt(id, 5) != 0;
     const int marks = int(a) + int(b) + int(c);
     std::string topping;
     if (marks == 1)
-        topping = Format("GameScene2/MovGoods/Panzi/panzi_a_%d.png", a ? 0 : (b ? 1 : 2));
+        topping = engine::StringFormat("GameScene2/MovGoods/Panzi/panzi_a_%d.png", a ? 0 : (b ? 1 : 2));
     else if (marks == 2)
-        topping = Format("GameScene2/MovGoods/Panzi/panzi_b_%d.png", (a && b) ? 1 : (a && c ? 2 : 3));
+        topping = engine::StringFormat("GameScene2/MovGoods/Panzi/panzi_b_%d.png", (a && b) ? 1 : (a && c ? 2 : 3));
     else
         topping = "GameScene2/MovGoods/Panzi/panzi_c_0.png";
     AddLayer(holder, topping, 10);
@@ -445,7 +434,7 @@ engine::Sprite* PeopleNeedFood::OceanDrink(int id)
     const int look = csv.getInt(id, 4);
     engine::Sprite* holder = EmptyHolder();
     const char* drink = look == 2 ? "drink_h" : (look == 3 ? "drink_b" : "drink_z");
-    AddLayer(holder, Format("GameScene3/MovGoods/Drink/%s.png", drink), 2);
+    AddLayer(holder, engine::StringFormat("GameScene3/MovGoods/Drink/%s.png", drink), 2);
     AddLayer(holder, "GameScene3/MovGoods/Drink/drink_0.png", 1);
     return holder;
 }
@@ -457,7 +446,7 @@ engine::Sprite* PeopleNeedFood::OceanMainPz(int id)
     AddLayer(holder, "GameScene3/MovGoods/PanZi/panzi_0.png", 1);
     const int food = csv.getInt(id, 1);
     if (food != 0) {
-        AddLayer(holder, Format("GameScene3/MovGoods/YuCao/food_%d.png", food), 5, engine::Vec2(60, 68));
+        AddLayer(holder, engine::StringFormat("GameScene3/MovGoods/YuCao/food_%d.png", food), 5, engine::Vec2(60, 68));
         if (food == 5 || food == 7 || food == 9 || food == 11) {
             AddLayer(holder, "GameScene3/MovGoods/PanZi/panzi_bing.png", 2);
             AddLayer(holder, "GameScene3/MovGoods/PanZi/bing_top.png", 6);
@@ -481,7 +470,7 @@ engine::Sprite* PeopleNeedFood::SnowYaoshui(int id)
 {
     const CSVFile csv = Open(kSnowDishes);
     engine::Sprite* holder = EmptyHolder();
-    AddLayer(holder, Format("GameScene4/MovGoods/Pingzi/p_%d.png", csv.getInt(id, 6) - 1), 2, engine::Vec2(50, 27));
+    AddLayer(holder, engine::StringFormat("GameScene4/MovGoods/Pingzi/p_%d.png", csv.getInt(id, 6) - 1), 2, engine::Vec2(50, 27));
     AddLayer(holder, "GameScene4/MovGoods/Pingzi/p_8.png", 1);
     return holder;
 }
@@ -511,17 +500,17 @@ engine::Sprite* PeopleNeedFood::SnowFruits(int id)
     for (int fruit : fruits) {
         if (fruit == 0)
             continue;
-        engine::Sprite* piece = AddLayer(holder, Format("GameScene4/MovGoods/Wan/f_%d_%d.png", fruit - 5, j), 6 - j,
+        engine::Sprite* piece = AddLayer(holder, engine::StringFormat("GameScene4/MovGoods/Wan/f_%d_%d.png", fruit - 5, j), 6 - j,
                                          kPlaces[m][j] + engine::Vec2(0, -10));
         piece->setScale(0.7f);
         ++j;
     }
     const int berry = csv.getInt(id, 4);
     if (berry != 0)
-        AddLayer(holder, Format("GameScene4/MovGoods/Wan/w_%d.png", berry), 2, engine::Vec2(50, 40));
+        AddLayer(holder, engine::StringFormat("GameScene4/MovGoods/Wan/w_%d.png", berry), 2, engine::Vec2(50, 40));
     const int chocolate = csv.getInt(id, 5);
     if (chocolate != 0)
-        AddLayer(holder, Format("GameScene4/MovGoods/Wan/w_%d.png", chocolate), 3, engine::Vec2(50, 40));
+        AddLayer(holder, engine::StringFormat("GameScene4/MovGoods/Wan/w_%d.png", chocolate), 3, engine::Vec2(50, 40));
     AddLayer(holder, "GameScene4/MovGoods/Wan/w_0.png", 1, engine::Vec2(50, 40));
     return holder;
 }
@@ -543,7 +532,7 @@ engine::Sprite* PeopleNeedFood::VortexPinPan(int id)
         while (left[size_t(kind)] == 0)
             kind = engine::Services::rand() % 3;   // ends: a count is left while i < total
         --left[size_t(kind)];
-        AddLayer(holder, Format("GameScene5/MovGoods/VeggieWork_%d.png", 7 + kind), i + 3, kPlaces[i]);
+        AddLayer(holder, engine::StringFormat("GameScene5/MovGoods/VeggieWork_%d.png", 7 + kind), i + 3, kPlaces[i]);
     }
     return holder;
 }
@@ -551,7 +540,7 @@ engine::Sprite* PeopleNeedFood::VortexPinPan(int id)
 engine::Sprite* PeopleNeedFood::VortexFoodCom(int id)
 {
     engine::Sprite* holder = EmptyHolder();
-    AddLayer(holder, Format("GameScene5/MovGoods/foodgroup/group_%d.png", id - 15), 5, engine::Vec2(50, 70));
+    AddLayer(holder, engine::StringFormat("GameScene5/MovGoods/foodgroup/group_%d.png", id - 15), 5, engine::Vec2(50, 70));
     return holder;
 }
 
@@ -573,11 +562,11 @@ engine::Sprite* PeopleNeedFood::CityMainFood(int id)
     AddLayer(holder, "GameScene6/MovGoods/FoodCom/panzi_bg.png", 2);
     const int base = csv.getInt(id, 1);
     if (base >= 1 && base <= 9) {
-        AddLayer(holder, Format("GameScene6/MovGoods/FoodCom/main_food_%d.png", 4 + (base - 1) % 3), 3);
-        AddLayer(holder, Format("GameScene6/MovGoods/FoodCom/%s.png", kCovers[base - 1]), 10);
+        AddLayer(holder, engine::StringFormat("GameScene6/MovGoods/FoodCom/main_food_%d.png", 4 + (base - 1) % 3), 3);
+        AddLayer(holder, engine::StringFormat("GameScene6/MovGoods/FoodCom/%s.png", kCovers[base - 1]), 10);
     }
     for (int k = 0; k < 3; ++k)
         if (csv.getInt(id, 2 + k) > 0)
-            AddLayer(holder, Format("GameScene6/MovGoods/FoodCom/main_food_%d.png", 12 + k), 5 + k);
+            AddLayer(holder, engine::StringFormat("GameScene6/MovGoods/FoodCom/main_food_%d.png", 12 + k), 5 + k);
     return holder;
 }

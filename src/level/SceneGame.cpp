@@ -24,7 +24,6 @@
 #include "level/GamePeople.h"
 #include "level/GamePeopleBoss.h"
 #include "level/GameStatus.h"
-#include "loading/SlimeLoadingScene.h"
 #include "loading/SlimeReleaseLoading.h"
 
 namespace {
@@ -101,11 +100,6 @@ SceneGame* SceneGame::create(int map, int level, int loadKind)
     }
     layer->autorelease();
     return layer;
-}
-
-void SceneGame::RegisterLevelScene()
-{
-    SlimeLoadingScene::SetLevelSceneFactory(&SceneGame::scene);
 }
 
 bool SceneGame::init(int map, int level, int loadKind)

@@ -34,8 +34,6 @@ public:
     // A scene holding a new level; an empty scene when the level cannot be built.
     static engine::Scene* scene(int map, int level, int loadKind);
     static SceneGame* create(int map, int level, int loadKind);
-    // Lets the level curtain open levels: call once at launch.
-    static void RegisterLevelScene();
     virtual bool init(int map, int level, int loadKind);
 
     // Steps of the start.

@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/Services.h"
 #include "engine/Sprite.h"
+#include "level/SceneGame.h"
 #include "loading/LoadingTouchBlock.h"
 #include "loading/SlimeLoading.h"
 #include "loading/SpriteSheet.h"
@@ -20,7 +21,7 @@ namespace {
 
 SlimeLoadingScene::LevelSceneFactory& LevelFactory()
 {
-    static SlimeLoadingScene::LevelSceneFactory factory;
+    static SlimeLoadingScene::LevelSceneFactory factory = &SceneGame::scene;
     return factory;
 }
 
@@ -39,12 +40,10 @@ int OpacityOf(int loaded, int total)
 
 void SlimeLoadingScene::SetLevelSceneFactory(LevelSceneFactory factory)
 {
-    LevelFactory() = std::move(factory);
-}
-
-bool SlimeLoadingScene::HasLevelSceneFactory()
-{
-    return bool(LevelFactory());
+    if (factory)
+        LevelFactory() = std::move(factory);
+    else
+        LevelFactory() = &SceneGame::scene;
 }
 
 SlimeLoadingScene* SlimeLoadingScene::create(int loadTarget, int a, int b)
@@ -288,10 +287,7 @@ void SlimeLoadingScene::GoTargetScene()
         next = SceneSelectLevel::scene(1, 4, OtherArea(), 3);
         break;
     case 4:
-        if (LevelFactory())
-            next = LevelFactory()(m_a, m_b, m_nextLoadKind);
-        else
-            engine::Log("no level scene to open map %d level %d", m_a, m_b);
+        next = LevelFactory()(m_a, m_b, m_nextLoadKind);
         break;
     default:
         break;

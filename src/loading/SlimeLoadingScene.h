@@ -30,10 +30,10 @@ public:
     static constexpr int kPictureHolderTag = 13;
     static constexpr const char* kSmallSlimeFile = "GameAct/ShilaimuAct/ShilaimuNode.csb";
 
-    // Builds the level scene of (map, level, loadKind); the level code registers it.
+    // Builds the level scene of (map, level, loadKind): SceneGame::scene
+    // unless another is set (tests); an empty one brings SceneGame back.
     using LevelSceneFactory = std::function<engine::Scene*(int map, int level, int loadKind)>;
     static void SetLevelSceneFactory(LevelSceneFactory factory);
-    static bool HasLevelSceneFactory();
 
     static SlimeLoadingScene* create(int loadTarget, int a, int b);
     static engine::Scene* scene(int loadTarget, int a, int b);

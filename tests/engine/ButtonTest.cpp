@@ -79,6 +79,11 @@ TEST_F(ButtonTouch, ContentSizeIsTheNormalPicture)
     Button* missing = Button::create("no/such.png");
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->getContentSize(), Size(0, 0));
+    missing->setPosition(600, 300);
+    missing->addClickEventListener([this](Ref*) { log += "missing "; });
+    game.Scene()->addChild(missing);
+    game.Tap(Vec2(600, 300));   // nothing to press, not even its origin
+    EXPECT_EQ(log, "");
 }
 
 TEST_F(ButtonTouch, ReleaseInsideEndsAndClicksAnythingElseCancels)

@@ -316,11 +316,9 @@ TEST_F(SceneGameTest, BossEndsTheLevelOnlyWhileItIsNotOver)
     EXPECT_EQ(level->results, 1);
 }
 
-TEST_F(SceneGameTest, LevelCurtainOpensTheRegisteredLevelScene)
+TEST_F(SceneGameTest, LevelCurtainOpensTheLevelScene)
 {
     fixture.WriteLevel(3, 2, 50, 10, 20, 30, {});
-    SceneGame::RegisterLevelScene();
-    ASSERT_TRUE(SlimeLoadingScene::HasLevelSceneFactory());
     TestDriver& game = fixture.Game();
     game.RunScene(SlimeLoadingScene::scene(4, 3, 2));
     // Sheets load a frame each, then the level follows 0.5 s after the last.
@@ -329,7 +327,6 @@ TEST_F(SceneGameTest, LevelCurtainOpensTheRegisteredLevelScene)
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->GetMap(), 3);
     EXPECT_EQ(level->GetLevel(), 2);
-    SlimeLoadingScene::SetLevelSceneFactory(nullptr);
 }
 
 TEST_F(SceneGameTest, PauseButtonTakesClicksOnlyWhenAPauseMakesSense)

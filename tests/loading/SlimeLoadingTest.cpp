@@ -13,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "loading/LoadingWorld.h"
 #include "loading/SlimeLoadingScene.h"
+#include "level/SceneGame.h"
 #include "loading/SlimeReleaseLoading.h"
 #include "worldmap/SceneSelectLevel.h"
 
@@ -253,4 +254,19 @@ TEST_F(SlimeLoadingTest, LoadingLayerReplacedMidLoadIsLeftAlone)
     w.m_game.StepSeconds(2.0f);
     EXPECT_EQ(w.Top<SceneSelectLevel>(), nullptr);
     EXPECT_EQ(engine::TextureCache::getInstance()->getPendingAsyncCount(), 0u);
+}
+
+TEST_F(SlimeLoadingTest, LevelCurtainOpensTheRealLevelScene)
+{
+    SlimeLoadingScene::SetLevelSceneFactory({});
+    SlimeLoadingScene* loading = Close(ShowHome(0), 4, 1, 2);
+    ASSERT_NE(loading, nullptr);
+    w.m_game.Step(kDelayFrames);
+    StepUntilCount(w.m_game, loading, 10);
+    w.m_game.Step(kDelayFrames);
+    auto* level = w.Top<SceneGame>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetMap(), 1);
+    EXPECT_EQ(level->GetLevel(), 2);
+    EXPECT_NE(LoadingWorld::FindDeep<SlimeReleaseLoading>(level), nullptr);
 }

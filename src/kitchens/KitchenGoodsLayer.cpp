@@ -1,0 +1,88 @@
+#include "kitchens/KitchenGoodsLayer.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+
+#include "common/McAnimation.h"
+#include "engine/ActionInterval.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/SettingsStore.h"
+#include "engine/Sprite.h"
+#include "engine/StringUtils.h"
+#include "engine/SpriteFrameCache.h"
+
+bool KitchenGoodsLayer::IsGoodsOpen(int map, int goods)
+{
+    return engine::SettingsStore::getInstance()->getBool(
+        engine::StringFormat("Game_Big%d_Goods%d_Save_Lock", map, goods), false);
+}
+
+int KitchenGoodsLayer::TopOpenLevel(int map)
+{
+    return engine::SettingsStore::getInstance()->getInt(engine::StringFormat("Game_Scene_%d_Level", map), 1);
+}
+
+engine::Sprite* KitchenGoodsLayer::GoodsSprite(const std::string& name)
+{
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrame(name))
+        return engine::Sprite::createWithSpriteFrame(frame);
+    return engine::Sprite::create(name);
+}
+
+void KitchenGoodsLayer::ChangeSprite(engine::Sprite* sprite, const std::string& name)
+{
+    if (!sprite)
+        return;
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrame(name))
+        sprite->setSpriteFrame(frame);
+    else
+        sprite->setTexture(name);
+}
+
+engine::Sprite* KitchenGoodsLayer::TouchSprite(const std::string& file)
+{
+    return engine::Sprite::create(file);
+}
+
+void KitchenGoodsLayer::RunGoodsAppear(engine::Node* item, float scale)
+{
+    if (!item)
+        return;
+    item->setOpacity(0);
+    for (engine::Node* child : item->getChildren()) {
+        child->setOpacity(0);
+        child->runAction(McAnimation::SeActOutGood());
+    }
+    item->runAction(engine::Spawn::create(McAnimation::SeActOutGood(), McAnimation::SeActScaleGood(scale)));
+}
+
+bool KitchenGoodsLayer::InitGoods(GameLayerKitchen* kitchen, int map, bool readGoods)
+{
+    if (!engine::Layer::init())
+        return false;
+    m_kitchen = kitchen;
+    m_map = map;
+    m_visibleSize = engine::Director::getInstance()->getVisibleSize();
+    if (readGoods)
+        ReadGoodsLevelData(map);
+    return true;
+}
+
+const GoodsLevelRecord& KitchenGoodsLayer::Goods(int goods) const
+{
+    static const GoodsLevelRecord kNone{};
+    if (goods < 0 || goods >= kGoodsMax)
+        return kNone;
+    return CurGoodsTable[size_t(goods)];
+}
+
+int KitchenGoodsLayer::ClampedNum(int goods, int most) const
+{
+    const int num = Goods(goods).Num;
+    const int kept = std::clamp(num, 0, most);
+    if (kept != num)
+        engine::Log("map %d goods %d asks for %d places, showing %d", m_map, goods, num, kept);
+    return kept;
+}

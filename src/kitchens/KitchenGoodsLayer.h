@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "data/DataReadGame.h"
+#include "engine/Layer.h"
+#include "engine/Types.h"
+
+namespace engine {
+class Node;
+class Sprite;
+}
+
+class GameLayerKitchen;
+
+// Base of every station ("goods") of a kitchen: a layer with its own copy of
+// the data tables, the kitchen that owns it and the goods records of its map.
+// The station's sprites hang on the kitchen's background sprites, whose own
+// coordinates are the 1280 x 720 kitchen layout.
+class KitchenGoodsLayer : public engine::Layer, public DataReadGame
+{
+public:
+    // Bool "Game_Big%d_Goods%d_Save_Lock": the goods is open on that map.
+    static bool IsGoodsOpen(int map, int goods);
+    // Int "Game_Scene_%d_Level": the map's top open level (default 1).
+    static int TopOpenLevel(int map);
+
+    // A picture by name: a loaded sheet's frame when there is one, else the file.
+    static engine::Sprite* GoodsSprite(const std::string& name);
+    static void ChangeSprite(engine::Sprite* sprite, const std::string& name);
+    // A plain image used only as a hit box.
+    static engine::Sprite* TouchSprite(const std::string& file);
+    // The shared appear and pop of a new item: it and its children fade in
+    // from nothing while the item pops around scale.
+    static void RunGoodsAppear(engine::Node* item, float scale);
+
+    GameLayerKitchen* GetKitchen() const { return m_kitchen; }
+    int GetMap() const { return m_map; }
+
+protected:
+    KitchenGoodsLayer() = default;
+
+    // Layer init, the owner, the visible size and, unless the station reads no
+    // record, ReadGoodsLevelData of the map.
+    bool InitGoods(GameLayerKitchen* kitchen, int map, bool readGoods = true);
+    // The record of a goods of this map; an index outside the table reads an empty record.
+    const GoodsLevelRecord& Goods(int goods) const;
+    // "Num" of a goods kept within what the station can show: a record that
+    // asks for more, or for less than none, is logged and clamped.
+    int ClampedNum(int goods, int most) const;
+
+    GameLayerKitchen* m_kitchen = nullptr;   // borrowed: our parent
+    engine::Size m_visibleSize;
+    int m_map = 0;
+};

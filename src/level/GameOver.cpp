@@ -374,6 +374,8 @@ void GameOver::UpHeroLevelExp(engine::ProgressTimer* bar, engine::Label* levelLa
 void GameOver::UpLevelGetGoods(engine::ProgressTimer* bar, engine::Label* levelLabel, engine::Label* expLabel,
                                int gained)
 {
+    if (m_expWritten)
+        return;   // a button took the player away and booked it already
     const int hero = Store().getInt(kHeroLevelKey, 1);
     ReadHeroLevelExp(hero);
     const int have = LevelMath::Add(Store().getInt(kHeroExpKey, 0), gained);
@@ -384,21 +386,21 @@ void GameOver::UpLevelGetGoods(engine::ProgressTimer* bar, engine::Label* levelL
             expLabel->setString(ExpText(have, need));
         if (bar)
             bar->runAction(engine::ProgressTo::create(0.5f, ExpPercent(have, need)));
-        Store().setInt(kHeroExpKey, have);
+        WriteHeroExperience(gained);
         return;
     }
     if (bar)
         bar->runAction(engine::ProgressTo::create(0.5f, 100.0f));
     if (HeroUpLayer* up = HeroUpLayer::create(hero + 1))
         m_scene->addChild(up, kHeroUpZ);
-    runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), Call([this, bar, levelLabel, expLabel, hero,
-                                                                              have, need] {
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), Call([this, bar, levelLabel, expLabel,
+                                                                              gained] {
+        if (m_expWritten)
+            return;
         McAudio::playEffect(3);
-        const int rest = have - need;
-        Store().setInt(kHeroExpKey, rest);
-        Store().setInt(kHeroLevelKey, hero + 1);
+        WriteHeroExperience(gained);
         UpHeroLevelShow(levelLabel);
-        ReadHeroLevelExp(hero + 1);
+        const int rest = Store().getInt(kHeroExpKey, 0);
         const int next = HeroLevelRow[kHeroNextExp];
         if (bar) {
             bar->stopAllActions();
@@ -407,9 +409,28 @@ void GameOver::UpLevelGetGoods(engine::ProgressTimer* bar, engine::Label* levelL
         }
         if (expLabel)
             expLabel->setString(ExpText(rest, next));
-        AddToKey(kCoinKey, HeroLevelRow[kHeroCoinReward]);
-        AddToKey(kGemKey, HeroLevelRow[kHeroDiamondReward]);
     })));
+}
+
+void GameOver::WriteHeroExperience(int gained)
+{
+    if (m_expWritten)
+        return;
+    m_expWritten = true;
+    const int hero = Store().getInt(kHeroLevelKey, 1);
+    ReadHeroLevelExp(hero);
+    const int have = LevelMath::Add(Store().getInt(kHeroExpKey, 0), gained);
+    const int need = HeroLevelRow[kHeroNextExp];
+    if (need <= 0 || have < need) {
+        Store().setInt(kHeroExpKey, have);
+        return;
+    }
+    // One level at most: what passes the next level too stays as experience.
+    Store().setInt(kHeroExpKey, have - need);
+    Store().setInt(kHeroLevelKey, hero + 1);
+    ReadHeroLevelExp(hero + 1);
+    AddToKey(kCoinKey, HeroLevelRow[kHeroCoinReward]);
+    AddToKey(kGemKey, HeroLevelRow[kHeroDiamondReward]);
 }
 
 void GameOver::OverAaginButton(engine::Ref* sender, int touchEvent, engine::Sprite* text)
@@ -435,6 +456,7 @@ void GameOver::OverAaginButton(engine::Ref* sender, int touchEvent, engine::Spri
         McAudio::playEffect(10);
         if (text)
             text->setPositionY(62);
+        WriteHeroExperience(m_scene->heroExpEarned);
         engine::Director::getInstance()->replaceScene(
             engine::TransitionFade::create(kRetryFade, SceneGame::scene(m_map, m_level, 5)));
         break;
@@ -466,6 +488,7 @@ void GameOver::OverNextButton(engine::Ref* sender, int touchEvent, engine::Sprit
         McAudio::playEffect(10);
         if (text)
             text->setPositionY(39);
+        WriteHeroExperience(m_scene->heroExpEarned);
         McAudio::playBGM(McAudio::kMusicHome);
         if (SlimeLoading* curtain = SlimeLoading::create(2, m_map, m_entryKind))
             addChild(curtain, 999);

@@ -80,6 +80,9 @@ protected:
     void AttachRetryAndNext(int retryText, int nextText);
     void CreateHeroParts(int barParentTag);
     void ReleaseHook();
+    // Books the run's experience once: by the animation, or at once when a
+    // button leaves the screen before the animation got there.
+    void WriteHeroExperience(int gained);
 
 private:
     SceneGame* m_scene = nullptr;          // borrowed: the level under us
@@ -90,6 +93,7 @@ private:
     int m_stars = 0;
     int m_entryKind = 0;
     bool m_videoPaid = false;
+    bool m_expWritten = false;
     engine::Node* m_window = nullptr;       // our child
     engine::Widget* m_doubleButton = nullptr;
     engine::ProgressTimer* m_expBar = nullptr;

@@ -25,6 +25,7 @@
 #include "platform/FakeHostBridge.h"
 #include "platform/ScreenHooks.h"
 #include "loading/SlimeLoading.h"
+#include "worldmap/SceneSelectLevel.h"
 
 namespace {
 
@@ -272,7 +273,7 @@ TEST_F(GameOverTest, TheScreenForgetsItsPointerWhenItLeaves)
     EXPECT_EQ(Store().getInt("Game_Money_Save_Num", 0), 0);
 }
 
-TEST_F(GameOverTest, RetryFadesIntoTheSameLevelAndNextGoesHomeThroughTheCurtain)
+TEST_F(GameOverTest, RetryFadesIntoTheSameLevelWithoutACurtain)
 {
     GameOver* over = Open(2, 3, 50);   // a loss: the buttons take touches at once
     ASSERT_NE(over, nullptr);
@@ -299,7 +300,6 @@ TEST_F(GameOverTest, NextAddsTheHomeCurtainWithTheEntryKind)
     ASSERT_NE(next, nullptr);
     fixture.Game().StepSeconds(1.0f);
     fixture.Game().Tap(next);
-    EXPECT_EQ(over->getChildByTag(999), nullptr) << "win buttons wait 3.17 s";
     bool curtain = false;
     for (engine::Node* child : over->getChildren())
         curtain = curtain || dynamic_cast<SlimeLoading*>(child) != nullptr;
@@ -309,4 +309,29 @@ TEST_F(GameOverTest, NextAddsTheHomeCurtainWithTheEntryKind)
     for (engine::Node* child : over->getChildren())
         curtain = curtain || dynamic_cast<SlimeLoading*>(child) != nullptr;
     EXPECT_TRUE(curtain);
+
+    fixture.Game().StepSeconds(6.0f);
+    SceneSelectLevel* home = nullptr;
+    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<SceneSelectLevel*>(child))
+                home = layer;
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->GetMap(), 2);
+    EXPECT_EQ(home->GetEntryKind(), 2) << "the decorations tab";
+}
+
+TEST_F(GameOverTest, LeavingBeforeTheExperienceAnimationStillBooksItOnce)
+{
+    Store().setInt("Data_Play_Level", 1);
+    Store().setInt("Data_Play_Level_EXP", 30);
+    GameOver* over = Open(2, 3, 10, 16);   // a loss: retry takes touches at once
+    ASSERT_NE(over, nullptr);
+    fixture.Game().Step();
+    EXPECT_EQ(Store().getInt("Data_Play_Level_EXP", 0), 30) << "the animation books it 1.75 s in";
+    fixture.Game().Tap(over->GetPart(GameOver::kRetryTag));
+    EXPECT_EQ(Store().getInt("Data_Play_Level_EXP", 0), 46);
+    fixture.Game().StepSeconds(3.0f);
+    EXPECT_EQ(Store().getInt("Data_Play_Level_EXP", 0), 46);
+    EXPECT_EQ(Store().getInt("Data_Play_Level", 0), 1);
 }

@@ -246,8 +246,12 @@ void GameOver::CreateHeroParts(int barParentTag)
     m_expBar->setBarChangeRate(engine::Vec2(1, 0));
     m_expBar->setPercentage(0);
     m_expBar->setName("ExpBar");
-    if (engine::Node* parent = GetPart(barParentTag))
+    if (engine::Node* parent = GetPart(barParentTag)) {
+        // Over the middle of its frame.
+        const engine::Size frame = parent->getContentSize();
+        m_expBar->setPosition(frame.width / 2, frame.height / 2);
         parent->addChild(m_expBar, 2);
+    }
     else
         addChild(m_expBar, 2);
     runAction(engine::Sequence::create(engine::DelayTime::create(1.5f),

@@ -32,11 +32,20 @@ public:
     int ended = 0;
     int consumed = 0;   // items a customer took
     int heldWhenEnded = -1;
+    engine::Vec2 endedAt;
 
 private:
     ScriptedKitchen() = default;
     engine::Node* m_table = nullptr;
 };
+
+class GamePeople;
+
+// Picks up food (or a candy when food is -1) away from everyone and releases
+// it so that the drop point, 50 above the finger, lies on the customer.
+void DropOnCustomer(TestDriver& game, ScriptedKitchen* kitchen, const GamePeople* customer, int food);
+// The release point of DropOnCustomer for this customer.
+engine::Vec2 FingerOver(const GamePeople* customer);
 
 // The level scene with the scripted kitchen, counting the result screens and
 // pause menus it was asked for.

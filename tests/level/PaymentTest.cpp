@@ -130,3 +130,55 @@ TEST(Payment, MoneyLeftOnTheTableKeepsTheObjectUntilItIsCollected)
     fixture.Game().Tap(customer->GetMoneyNode()->getPosition());
     EXPECT_EQ(level->customersPlaced, 4) << "collected after the walk-out: the arrival comes at once";
 }
+
+TEST(PaymentTutorials, PayingAndCollectingMoveTheScriptedTutorialsOn)
+{
+    struct Case {
+        const char* name;
+        int map;
+        int teachId;
+        int stepBefore;
+        int stepsWhenPaid;
+        bool bubbleHiddenWhenPaid;
+        bool clockWhenPaid;
+        int stepsWhenCollected;   // within the next 3 s
+        bool clockAfter;
+        int placedAfter;          // customers placed by then, of three
+    };
+    const Case kCases[] = {
+        {"ocean: the schedule starts when paid", 3, 8, 0, 1, false, true, 0, true, 3},
+        {"house, two at once", 1, 6, 0, 0, true, true, 0, true, 3},
+        {"house, first customer: one more 2 s after the collection", 1, 1, 0, 0, true, false, 2, false, 2},
+        {"house, first customer at its last step", 1, 1, 10, 0, true, false, 1, true, 2},
+        {"snowfield", 4, 12, 0, 0, false, false, 1, false, 1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        LevelFixture fixture;
+        // Served by hand on every map: a house bottle, the others their first dish.
+        const int food = c.map == 1 ? 13 : kDrink;
+        fixture.WriteKitchen(c.map, 10);
+        fixture.WriteLevel(c.map, 1, 300, 10, 20, 30, {{food}, {food}, {food}});
+        TestSceneGame::s_teachId = c.teachId;
+        TestSceneGame* level = TestSceneGame::Run(fixture.Game(), c.map, 1);
+        TestSceneGame::s_teachId = -1;
+        ScriptedKitchen* kitchen = level->Kitchen();
+        kitchen->teachStep = c.stepBefore;
+        fixture.StepTo(4.5f);   // tutorial customers come at once
+        GamePeople* customer = LevelFixture::Customer(level, 1);
+        ASSERT_NE(customer, nullptr);
+        ASSERT_FALSE(level->GetGameStatus()->IsClockRunning());
+
+        DropOnCustomer(fixture.Game(), kitchen, customer, food);
+        ASSERT_TRUE(customer->HasMoneyOnTable());
+        EXPECT_EQ(kitchen->touchSteps, c.stepsWhenPaid);
+        EXPECT_EQ(kitchen->infoBgShown, !c.bubbleHiddenWhenPaid);
+        EXPECT_EQ(level->GetGameStatus()->IsClockRunning(), c.clockWhenPaid);
+
+        fixture.Game().Tap(customer->GetMoneyNode()->getPosition());
+        fixture.Game().StepSeconds(3.0f);
+        EXPECT_EQ(kitchen->touchSteps - c.stepsWhenPaid, c.stepsWhenCollected);
+        EXPECT_EQ(level->GetGameStatus()->IsClockRunning(), c.clockAfter);
+        EXPECT_EQ(level->customersPlaced, c.placedAfter);
+    }
+}

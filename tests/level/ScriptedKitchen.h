@@ -19,6 +19,9 @@ public:
     void TouchTrashFunc(const engine::Vec2& point, bool consumed) override;
     engine::Node* GetTableNode() const override { return m_table; }
     int GetTeachId() const override { return teachId; }
+    int GetTeachStep() const override { return teachStep; }
+    void TeachAddTouchStep() override { ++teachStep; ++touchSteps; }
+    void TeachShowInfoBg(bool shown) override { infoBgShown = shown; }
 
     void SetBusy(bool busy) { m_busy = busy; }
     void SetCandyHeld(bool held) { m_candyHeld = held; }
@@ -27,6 +30,9 @@ public:
     bool pickUp = false;
     int heldFood = -1;
     int teachId = -1;
+    int teachStep = 0;
+    int touchSteps = 0;
+    bool infoBgShown = true;
     int began = 0;
     int moved = 0;
     int ended = 0;

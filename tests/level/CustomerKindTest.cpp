@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "engine/ActionTimeline.h"
+#include "engine/CSLoader.h"
+#include "engine/Node.h"
+#include "engine/SettingsStore.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "level/GamePeople.h"
 #include "level/GameStatus.h"
 #include "level/LevelFixture.h"
@@ -195,4 +202,42 @@ TEST_F(CustomerKind, ThunderEitherTakesOrGivesPatience)
     const int up = std::min(int(0.35f * float(max) + float(left)), max);
     const int now = customer->GetLeftPatience();
     EXPECT_TRUE(now == down || now == up) << now;
+}
+
+TEST(CustomerLook, EveryKindWearsItsClothesAndHasItsFaces)
+{
+    // Figure children that carry the clothes, by kind.
+    constexpr int kTagA[] = {22, 27, 17, 25, 44, 5, 52, 38, 22, 22, 15, 97, 20};
+    constexpr int kTagB[] = {20, 25, 19, 23, 46, 3, 54, 39, 19, 19, 16, 98, 20};
+    for (int kind = 0; kind < GamePeople::kFigureKinds; ++kind) {
+        SCOPED_TRACE(kind);
+        LevelFixture fixture;
+        fixture.WriteKitchen(3, 10);
+        fixture.WriteLevel(3, 1, 300, 10, 20, 30, {{kDrink, 0, 0, 0, kind}});
+        engine::SettingsStore::getInstance()->setInt(
+            "Game_Save_People_" + std::to_string(kind) + "_Equip_0", 7);
+        engine::SettingsStore::getInstance()->setInt(
+            "Game_Save_People_" + std::to_string(kind) + "_Equip_1", 7);
+        engine::SettingsStore::getInstance()->setInt(
+            "Game_Save_People_" + std::to_string(kind) + "_Equip_2", 7);
+        TestSceneGame* level = TestSceneGame::Run(fixture.Game(), 3, 1);
+        fixture.StepTo(kCountdown + 0.1f);
+        GamePeople* customer = LevelFixture::Customer(level, 1);
+        ASSERT_NE(customer, nullptr);
+        ASSERT_EQ(customer->GetClothingId(), 7);
+        engine::Node* outer = customer->GetFigure()->getChildByTag(kTagA[kind]);
+        ASSERT_NE(outer, nullptr);
+        auto* clothes = dynamic_cast<engine::Sprite*>(outer->getChildByTag(kTagB[kind]));
+        ASSERT_NE(clothes, nullptr);
+        ASSERT_NE(clothes->getTexture(), nullptr);
+        EXPECT_NE(clothes->getTexture()->getPath().find("_f7.png"), std::string::npos);
+
+        const std::string file = "GameAct/PeopleAct/PeopleAct_" + std::string(kind < 10 ? "0" : "") +
+                                 std::to_string(kind) + ".csb";
+        engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(file);
+        ASSERT_NE(timeline, nullptr);
+        for (const char* face : {"zc", "bnf", "sq", "kx"})
+            EXPECT_TRUE(timeline->IsAnimationInfoExists(face)) << face;
+        EXPECT_EQ(timeline->IsAnimationInfoExists("boom"), kind == 7);
+    }
 }

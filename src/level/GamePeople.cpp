@@ -478,7 +478,8 @@ void GamePeople::SetPoopleMoodFace(int face)
         else
             GameControl::StudioNodePlay(file, m_figure, "sq", true);
         if (m_scared && m_figure && !m_figure->getChildByName("RunLang")) {
-            engine::Node* flee = GameControl::ReturnStudioNode(kFleeFile, engine::Vec2());
+            // Beside the head of the figure.
+            engine::Node* flee = GameControl::ReturnStudioNode(kFleeFile, engine::Vec2(-20, 620));
             flee->setName("RunLang");
             m_figure->addChild(flee, 3);
             GameControl::StudioNodePlay(kFleeFile, flee, true);

@@ -791,8 +791,10 @@ void SceneGame::CreateSkillMoneyBuff(int)
 void SceneGame::FreeMoneyBuff()
 {
     moneyBuffOn = false;
+    // Every customer loses it, also one frozen or between two orders now, so
+    // none keeps the bonus after the skill ended.
     for (GamePeople* people : m_people)
-        if (people && people->IsWaiting() && !people->IsFrozen())
+        if (people)
             people->SkillHideMoneyBuff();
     if (bossLevel && m_boss && m_boss->IsBoxUp() && !m_boss->IsAsleep() && !m_boss->IsRhythmOn())
         m_boss->SkillHideMoneyBuff();

@@ -170,8 +170,11 @@ TEST_F(CustomerKind, MoneyBuffRaisesEveryDishWhileOnAndReachesLaterArrivals)
 
     Serve(people[1]);
     EXPECT_EQ(people[1]->GetOrder()->GetOrderTotal(), 13);
+    people[0]->FrozenPeople();
+    fixture.Game().StepSeconds(0.3f);
     level->FreeMoneyBuff();
-    EXPECT_FALSE(people[1]->IsMoneyBuffOn());
+    for (GamePeople* customer : {people[0], people[1], late})
+        EXPECT_FALSE(customer->IsMoneyBuffOn()) << "frozen ones lose it too";
     Serve(late);
     EXPECT_EQ(late->GetOrder()->GetOrderTotal(), 10);
 }

@@ -187,10 +187,33 @@ TEST_F(CustomerScenario, ArrivalFindingTheTutorialSeatTakenSitsElsewhere)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetSeat(), 1);
 
+    fixture.StepTo(20.0f);
+    EXPECT_EQ(first->GetFace(), GamePeople::kFaceCalm) << "the tutorial holds its patience";
+    EXPECT_EQ(first->GetLeftPatience(), first->GetMaxPatience());
+
     level->AddCreatePeopleNum();
     GamePeople* second = Customer(2);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second->GetSeat(), 1);
     EXPECT_TRUE(level->GetPeoplePost(second->GetSeat()));
     EXPECT_TRUE(level->GetPeoplePost(1));
+}
+
+TEST_F(CustomerScenario, HouseBeltServesSlotBySlotAndPaysTheWholeOrder)
+{
+    fixture.WriteKitchen(1, 10);
+    fixture.WriteLevel(1, 1, 300, 10, 20, 30, {{1, 4, 0, 0, 0}});
+    level = TestSceneGame::Run(fixture.Game(), 1, 1);
+    fixture.StepTo(kCountdown + 3.1f);
+    GamePeople* customer = Customer(1);
+    ASSERT_NE(customer, nullptr);
+    const int left = customer->GetLeftPatience();
+    customer->ConveyorPeopleFoodNeed(customer->GetOrder()->ConveyorClearNeedFood(0, 1));
+    EXPECT_TRUE(customer->IsWaiting());
+    EXPECT_EQ(customer->GetLeftPatience(), std::min(left + 8, customer->GetMaxPatience()));
+    customer->ConveyorPeopleFoodNeed(customer->GetOrder()->ConveyorClearNeedFood(1, 4));
+    EXPECT_FALSE(customer->IsWaiting());
+    ASSERT_TRUE(customer->HasMoneyOnTable());
+    EXPECT_EQ(customer->GetMoney(), level->CountFoodPrice(1) + level->CountFoodPrice(4));
+    EXPECT_EQ(level->heroExpEarned, 8);
 }

@@ -191,3 +191,23 @@ TEST_F(PauseTest, HomeGoesThroughTheCurtainToTheLevelList)
     EXPECT_EQ(home->GetMap(), 2);
     EXPECT_EQ(home->GetEntryKind(), 0);
 }
+
+TEST_F(PauseTest, ThePauseButtonOpensTheMenuOnTheStatusBar)
+{
+    fixture.WriteLevel(2, 1, 90, 10, 20, 30, {});
+    engine::Scene* scene = SceneGame::scene(2, 1, 5);
+    fixture.Game().RunScene(scene);
+    SceneGame* level = LevelFixture::LevelOf(scene);
+    ASSERT_NE(level, nullptr);
+    fixture.Game().StepSeconds(4.0f);
+    fixture.Game().Tap(fixture.Game().Find("**/PauseButton"));
+    GamePauseLayer* menu = nullptr;
+    for (engine::Node* child : level->GetGameStatus()->getChildren())
+        if (auto* layer = dynamic_cast<GamePauseLayer*>(child))
+            menu = layer;
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getLocalZOrder(), 3);
+    const int clock = level->GetGameStatus()->GetClock();
+    fixture.Game().StepSeconds(3.0f);
+    EXPECT_EQ(level->GetGameStatus()->GetClock(), clock);
+}

@@ -203,11 +203,7 @@ void GamePeopleBoss::AddCreatePeopleNum()
 
 void GamePeopleBoss::ScareAwayPeople()
 {
-    for (int i = 0; i < m_scene->GetSeatCount(); ++i) {
-        GamePeople* people = m_scene->GetPeople(i);
-        if (people && people->IsWaiting() && people->GetKind() != 7)
-            people->SetPoopleMoodFace(GamePeople::kFaceLeave);
-    }
+    m_scene->CreateGuestAllOut();
 }
 
 void GamePeopleBoss::AddMonsterSum()

@@ -176,6 +176,9 @@ TEST_F(BossTest, ScriptedLevelRunsFivePhasesToOneResult)
     ASSERT_NE(Boss(), nullptr);
     EXPECT_EQ(m_level->customersPlaced, 3) << "the first wave";
     EXPECT_EQ(Boss()->GetPhase(), 0);
+    fixture.Game().StepSeconds(3.6f);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(m_level->GetPeople(i)->IsScared()) << "the boss scares the first wave away at 7 s";
 
     for (int phase = 1; phase <= GamePeopleBoss::kPhases; ++phase) {
         SCOPED_TRACE(phase);

@@ -42,6 +42,11 @@ def _png(width, height, raw_rows):
             _chunk(b"IDAT", zlib.compress(raw_rows, 9)) + _chunk(b"IEND", b""))
 
 
+def raw_png(width, height, raw_rows):
+    """An RGBA PNG from rows that each start with a filter byte (0)."""
+    return _png(width, height, raw_rows)
+
+
 def _rgba(colour):
     return tuple(colour) + (255,) * (4 - len(colour))
 

@@ -307,6 +307,25 @@ TEST_F(SdlRendererTest, PicturesFollowTheirNodeTransform)
     }
 }
 
+TEST_F(SdlRendererTest, ScreenSizedPictureKeepsEveryEdgeInPlace)
+{
+    engine::Scene* scene = NewScene();
+    // A 2-pixel red rim round green: drawn 1:1 it must land texel for texel.
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(MakeTexture(1280, 720, [](int x, int y) {
+        return x < 2 || y < 2 || x >= 1278 || y >= 718 ? kRed : kGreen;
+    }));
+    sprite->setPosition(640, 360);
+    scene->addChild(sprite);
+    m_driver.Step();
+    const FrameCapture::Pixels pixels = Draw();
+    struct Probe { int x, y; uint32_t expected; };
+    const Probe kProbes[] = {{0, 360, kRed},   {1, 100, kRed},      {1279, 360, kRed}, {1278, 100, kRed},
+                             {640, 0, kRed},   {640, 719, kRed},    {100, 718, kRed},  {2, 360, kGreen},
+                             {1277, 100, kGreen}, {1165, 100, kGreen}, {640, 717, kGreen}, {640, 360, kGreen}};
+    for (const Probe& p : kProbes)
+        EXPECT_EQ(Hex(pixels.At(p.x, p.y)), Hex(p.expected)) << p.x << "," << p.y;
+}
+
 TEST_F(SdlRendererTest, SheetFramesShowTheirRegionTurnedAndTrimmed)
 {
     engine::Scene* scene = NewScene();

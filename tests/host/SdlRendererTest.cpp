@@ -267,6 +267,40 @@ TEST_F(SdlRendererTest, BandsAreBlackOnANarrowFrameAndAbsentOnAWideOne)
     }
 }
 
+TEST_F(SdlRendererTest, ResizedWindowShowsTheWholeScreenItWasLaidOutFor)
+{
+    ScreenFit::Apply(Size(1280, 720));
+    engine::Scene* scene = NewScene();
+    // A marker at the right edge of the 1280-wide screen on show.
+    engine::Sprite* edge = engine::Sprite::createWithTexture(Solid(20, 20, kRed));
+    edge->setAnchorPoint(Vec2(1, 0.5f));
+    edge->setPosition(1280, 360);
+    scene->addChild(edge);
+    struct Case { Size frame; Vec2 band; };
+    const Case kCases[] = {
+        {Size(1000, 720), Vec2(500, 10)},     // narrower: 1000 x 562 with bands above and below
+        {Size(1600, 720), Vec2(20, 360)},     // wider: bands left and right
+        {Size(1280, 720), Vec2(-1, -1)},      // back to the start: no band
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.frame.width));
+        ScreenFit::Refit(c.frame);
+        m_driver.Step();
+        const FrameCapture::Pixels pixels = Draw();
+        ASSERT_EQ(pixels.width, int(c.frame.width));
+        EXPECT_EQ(engine::Director::getInstance()->getVisibleSize(), Size(1280, 720));
+        EXPECT_EQ(Hex(At(pixels, edge, Vec2(10, 10))), Hex(kRed));
+        if (c.band.x >= 0) {
+            EXPECT_EQ(Hex(pixels.At(int(c.band.x), int(c.band.y))), Hex(kBlack));
+        }
+        // The mouse lands where the picture is.
+        const Vec2 middle = engine::Director::getInstance()->convertFrameToDesign(
+            Vec2(c.frame.width / 2, c.frame.height / 2));
+        EXPECT_NEAR(middle.x, 640, 1);
+        EXPECT_NEAR(middle.y, 360, 1);
+    }
+}
+
 TEST_F(SdlRendererTest, PicturesFollowTheirNodeTransform)
 {
     struct Case

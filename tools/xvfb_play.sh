@@ -4,18 +4,21 @@
 #
 #   tools/xvfb_play.sh PLAYFILE [OUT_DIR]
 #
-# The game runs as `hearthbrew --frame 1280x720` in a 1280 x 720 screen, with a
-# fresh settings store under OUT_DIR/store (OUT_DIR defaults to a new
-# temporary folder; it also receives the screenshots and the game's output).
+# The game starts as `hearthbrew --frame 1280x720`, a 1280 x 720 window at the
+# top left of a 1920 x 1080 screen, with a fresh settings store under
+# OUT_DIR/store (OUT_DIR defaults to a new temporary folder; it also receives
+# the screenshots and the game's output).
 # Environment: BUILD_DIR (default build) or HB_BIN (the program to run).
 #
 # Play file: one command per line; blank lines and '#' comments are skipped.
-# Points are in the 1280 x 720 layout, y up, as in the headless scripts.
+# Points are in the 1280 x 720 layout, y up, as in the headless scripts; after a
+# resize they follow the screen to where the window shows it.
 #   wait SECONDS                 let the game run on (real time)
 #   click X Y                    press and release the left button
 #   drag X1 Y1 X2 Y2 [SECONDS]   press, move (default 0.3 s), release
 #   back                         the Escape key (the phone's back key)
-#   shot NAME                    the screen into OUT_DIR/NAME.png
+#   resize WIDTH HEIGHT          resize the window (in pixels)
+#   shot NAME                    the window into OUT_DIR/NAME.png
 #   expect-drawn NAME            fail unless shot NAME shows more than one colour
 #   quit                         close the game (also done after the last line)
 #   expect-store KEY [VALUE]     after quit: fail unless the store holds KEY (= VALUE)
@@ -26,7 +29,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 TOOLS=$PWD/tools
 
-[ $# -ge 1 ] && [ $# -le 2 ] || { sed -n '2,26p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2; }
+[ $# -ge 1 ] && [ $# -le 2 ] || { awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "$0" >&2; exit 2; }
 PLAY=$1
 [ -r "$PLAY" ] || { echo "xvfb_play: cannot read $PLAY" >&2; exit 2; }
 for tool in Xvfb xdotool; do
@@ -51,7 +54,7 @@ cleanup() {
 trap cleanup EXIT
 
 # -displayfd picks a free display, so runs side by side do not meet.
-Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir "$WORK" -nolisten tcp 3>"$WORK/display" 2>"$OUT/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -fbdir "$WORK" -nolisten tcp 3>"$WORK/display" 2>"$OUT/xvfb.log" &
 XVFB_PID=$!
 for _ in $(seq 100); do
     [ -s "$WORK/display" ] && break
@@ -73,9 +76,16 @@ fi
 xdotool windowmove --sync "$WINDOW" 0 0 >/dev/null 2>&1 || true
 xdotool windowfocus "$WINDOW" >/dev/null 2>&1 || true
 
-# Layout x is centred on the 1280-wide window; y turns to count from the top.
+WIDTH=1280
+HEIGHT=720
+# The game keeps the 1280 x 720 screen it started with and fits it whole into
+# the window, centred; y turns to count from the top.
 calc() { awk "BEGIN { print $* }"; }
-to_window() { awk -v x="$1" -v y="$2" 'BEGIN { printf "%d %d", x + 0.5, 720 - y + 0.5 }'; }
+to_window() {
+    awk -v x="$1" -v y="$2" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+        s = w / 1280 < h / 720 ? w / 1280 : h / 720
+        printf "%d %d", (w - 1280 * s) / 2 + x * s + 0.5, (h - 720 * s) / 2 + (720 - y) * s + 0.5 }'
+}
 move() { xdotool mousemove --window "$WINDOW" $(to_window "$1" "$2"); }
 
 quit_game() {
@@ -116,7 +126,11 @@ while IFS= read -r raw || [ -n "$raw" ]; do
             done
             xdotool mouseup 1 ;;
         back) xdotool windowfocus "$WINDOW" key Escape ;;
-        shot) python3 "$TOOLS/xwd_to_png.py" "$WORK/Xvfb_screen0" "$OUT/${w[1]}.png" ;;
+        resize)
+            WIDTH=${w[1]}
+            HEIGHT=${w[2]}
+            xdotool windowsize --sync "$WINDOW" "$WIDTH" "$HEIGHT" ;;
+        shot) python3 "$TOOLS/xwd_to_png.py" "$WORK/Xvfb_screen0" "$OUT/${w[1]}.png" "$WIDTH" "$HEIGHT" ;;
         expect-drawn)
             if ! python3 - "$OUT/${w[1]}.png" <<'EOF'
 import sys, zlib

@@ -3,7 +3,9 @@
 a TrueColor screen) into a PNG, so a window the game drew there can be looked
 at. Standard library only.
 
-    python3 tools/xwd_to_png.py DIR/Xvfb_screen0 out.png"""
+    python3 tools/xwd_to_png.py DIR/Xvfb_screen0 out.png [WIDTH HEIGHT]
+
+With WIDTH and HEIGHT only that much of the screen's top left is kept."""
 
 import os
 import struct
@@ -36,12 +38,14 @@ def shift_of(mask):
     return shift, mask
 
 
-def convert(data):
+def convert(data, crop=None):
     h = read_header(data)
     if h["pixmap_format"] != 2 or h["bits_per_pixel"] not in (24, 32):
         raise ValueError("only 24- or 32-bit ZPixmap screens (got format %d, %d bits)"
                          % (h["pixmap_format"], h["bits_per_pixel"]))
     width, height, stride = h["width"], h["height"], h["bytes_per_line"]
+    if crop:
+        width, height = min(width, crop[0]), min(height, crop[1])
     start = h["header_size"] + h["ncolors"] * COLOUR_ENTRY
     step = h["bits_per_pixel"] // 8
     endian = "little" if h["byte_order"] == 0 else "big"
@@ -59,12 +63,13 @@ def convert(data):
 
 
 def main():
-    if len(sys.argv) != 3:
-        raise SystemExit("usage: xwd_to_png.py SCREEN_FILE OUT.png")
+    if len(sys.argv) not in (3, 5):
+        raise SystemExit("usage: xwd_to_png.py SCREEN_FILE OUT.png [WIDTH HEIGHT]")
+    crop = (int(sys.argv[3]), int(sys.argv[4])) if len(sys.argv) == 5 else None
     with open(sys.argv[1], "rb") as f:
         data = f.read()
     with open(sys.argv[2], "wb") as f:
-        f.write(convert(data))
+        f.write(convert(data, crop))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 
 #include "engine/Button.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
@@ -18,11 +19,14 @@
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 #include "engine/TransitionFade.h"
 #include "host/FrameCapture.h"
 #include "host/ScreenFit.h"
 #include "host/SdlFontBook.h"
+#include "loading/SpriteSheet.h"
 #include "support/TestDriver.h"
 
 using engine::Color3B;
@@ -391,6 +395,39 @@ TEST_F(SdlRendererTest, SheetFramesShowTheirRegionTurnedAndTrimmed)
     EXPECT_EQ(Hex(At(pixels, trimmed, Vec2(20, 20))), Hex(kBlue));     // 16..36 across
     EXPECT_EQ(Hex(At(pixels, trimmed, Vec2(12, 20))), Hex(kBackgroundRgba));
     EXPECT_EQ(Hex(At(pixels, trimmed, Vec2(34, 20))), Hex(kBlue));
+}
+
+TEST_F(SdlRendererTest, PackagedSheetFrameShowsItsDescrambledPicture)
+{
+    const std::string base = "GameAct/ScenePlist";
+    const std::string oldRoot = engine::FileUtils::getInstance()->getResourceRoot();
+    engine::FileUtils::getInstance()->setResourceRoot(HB_ASSETS_DIR);
+    SpriteSheet::InstallDecodeHook();
+    engine::Image expected;
+    ASSERT_TRUE(expected.initWithImageFile(SpriteSheet::ImageFile(base)));
+    FrameCapture::Pixels sheet{expected.getWidth(), expected.getHeight(), expected.getData()};
+    // Pixels kept (the window) or read again from the package (a headless screenshot).
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "pixels kept" : "read again");
+        engine::TextureCache::getInstance()->removeAllTextures();
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        engine::TextureCache::getInstance()->setKeepPixelData(keep);
+        engine::Scene* scene = NewScene();
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(SpriteSheet::FrameFile(base));
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(base + ".png");
+        ASSERT_NE(sprite, nullptr);
+        sprite->setPosition(400, 300);
+        scene->addChild(sprite);
+        m_driver.Step();
+        const FrameCapture::Pixels pixels = Draw();
+        const Size size = sprite->getContentSize();
+        for (const Vec2 local : {Vec2(6, 6), Vec2(size.width / 2, size.height / 2), Vec2(size.width - 1, 3)}) {
+            const uint32_t texel = sheet.At(int(local.x), int(size.height - 1 - local.y));
+            EXPECT_EQ(Hex(At(pixels, sprite, local)), Hex(texel)) << local.x << "," << local.y;
+        }
+    }
+    engine::TextureCache::getInstance()->setKeepPixelData(false);
+    engine::FileUtils::getInstance()->setResourceRoot(oldRoot);
 }
 
 TEST_F(SdlRendererTest, OpacityAndColourTintWhatIsDrawn)

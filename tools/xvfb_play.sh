@@ -8,7 +8,9 @@
 # top left of a 1920 x 1080 screen, with a fresh settings store under
 # OUT_DIR/store (OUT_DIR defaults to a new temporary folder; it also receives
 # the screenshots and the game's output).
-# Environment: BUILD_DIR (default build) or HB_BIN (the program to run).
+# Environment: BUILD_DIR (default build) or HB_BIN (the program to run);
+# HB_ARGS, more options for it (such as "--seed 7 --date 2026-12-31T12:00:00",
+# so that seats and orders come out the same on every play).
 #
 # Play file: one command per line; blank lines and '#' comments are skipped.
 # Points are in the 1280 x 720 layout, y up, as in the headless scripts; after a
@@ -65,7 +67,8 @@ export DISPLAY=:$(head -n1 "$WORK/display")
 
 # No sound card on a virtual screen: the mixer still runs, into nothing.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-"$BIN" --frame 1280x720 --store "$OUT/store" >"$OUT/game.out" 2>"$OUT/game.err" &
+# shellcheck disable=SC2086 # HB_ARGS is a list of options
+"$BIN" --frame 1280x720 --store "$OUT/store" ${HB_ARGS:-} >"$OUT/game.out" 2>"$OUT/game.err" &
 GAME_PID=$!
 WINDOW=$(timeout 30 xdotool search --sync --name '^HearthBrew$' 2>/dev/null | head -n1 || true)
 if [ -z "$WINDOW" ]; then

@@ -11,7 +11,7 @@ PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmar
           libsqlite3-dev libpugixml-dev libpng-dev
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
           fonts-dejavu-core fonts-noto-cjk
-          xvfb xdotool)
+          xvfb xdotool python3)
 
 install_packages() {
     local missing=()

@@ -26,7 +26,7 @@
 #   expect-store KEY [VALUE]     after quit: fail unless the store holds KEY (= VALUE)
 #
 # Exit codes: 0 played, 1 an expectation failed, 2 bad use or no window,
-# 77 Xvfb or xdotool not installed (tools/dev.sh installs them).
+# 77 Xvfb, xdotool or python3 not installed (tools/dev.sh installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 TOOLS=$PWD/tools
@@ -34,7 +34,7 @@ TOOLS=$PWD/tools
 [ $# -ge 1 ] && [ $# -le 2 ] || { awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "$0" >&2; exit 2; }
 PLAY=$1
 [ -r "$PLAY" ] || { echo "xvfb_play: cannot read $PLAY" >&2; exit 2; }
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool python3; do
     command -v "$tool" >/dev/null || { echo "xvfb_play: $tool is not installed; skipped" >&2; exit 77; }
 done
 BIN=${HB_BIN:-${BUILD_DIR:-build}/hearthbrew}

@@ -15,6 +15,8 @@
 # Play file: one command per line; blank lines and '#' comments are skipped.
 # Points are in the 1280 x 720 layout, y up, as in the headless scripts; after a
 # resize they follow the screen to where the window shows it.
+#   store KEY TYPE VALUE         before the game starts (these lines come first):
+#                                put KEY in the store; TYPE bool, int, float or string
 #   wait SECONDS                 let the game run on (real time)
 #   click X Y                    press and release the left button
 #   drag X1 Y1 X2 Y2 [SECONDS]   press, move (default 0.3 s), release
@@ -65,6 +67,24 @@ done
 [ -s "$WORK/display" ] || { echo "xvfb_play: Xvfb did not start (see $OUT/xvfb.log)" >&2; exit 2; }
 export DISPLAY=:$(head -n1 "$WORK/display")
 
+# Leading store lines go in before the game first opens its store.
+awk '{ sub(/#.*/, "") } NF == 0 { next } $1 != "store" { exit } { print $2, $3, $4 }' "$PLAY" >"$WORK/seed"
+if [ -s "$WORK/seed" ]; then
+    mkdir -p "$OUT/store"
+    python3 - "$OUT/store/settings.sqlite" "$WORK/seed" <<'EOF'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)")
+kinds = {"bool": lambda v: int(v in ("1", "true")), "int": int, "float": float, "string": str}
+for line in open(sys.argv[2]):
+    key, kind, value = line.split()
+    if kind not in kinds:
+        sys.exit("store: unknown type %s" % kind)
+    db.execute("INSERT OR REPLACE INTO kv (key, type, value) VALUES (?, ?, ?)", (key, kind, kinds[kind](value)))
+db.commit()
+EOF
+fi
+
 # No sound card on a virtual screen: the mixer still runs, into nothing.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 # shellcheck disable=SC2086 # HB_ARGS is a list of options
@@ -103,6 +123,7 @@ quit_game() {
 
 failed=0
 n=0
+started=0
 while IFS= read -r raw || [ -n "$raw" ]; do
     n=$((n + 1))
     line=${raw%%#*}
@@ -112,6 +133,11 @@ while IFS= read -r raw || [ -n "$raw" ]; do
         echo "xvfb_play: $PLAY:$n: the game has ended" >&2
         exit 1
     fi
+    if [ "${w[0]}" = store ]; then
+        [ $started = 0 ] || { echo "xvfb_play: $PLAY:$n: store lines come before the others" >&2; exit 2; }
+        continue
+    fi
+    started=1
     case "${w[0]}" in
         wait) sleep "${w[1]}" ;;
         click)

@@ -115,6 +115,15 @@ quit_game() {
     [ -z "$GAME_PID" ] && return 0
     # SDL turns SIGTERM into a quit request: the game closes as if the window were closed.
     kill -TERM "$GAME_PID" 2>/dev/null || true
+    for _ in $(seq 300); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$GAME_PID" 2>/dev/null; then
+        kill -KILL "$GAME_PID" 2>/dev/null || true
+        echo "xvfb_play: the game did not close within 30 s (see $OUT/game.err)" >&2
+        exit 1
+    fi
     local code=0
     wait "$GAME_PID" || code=$?
     GAME_PID=""

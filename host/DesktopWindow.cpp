@@ -138,7 +138,7 @@ int DesktopWindow::Run()
                     quit = true;
                     break;
                 case SdlInput::Request::Resize:
-                    ScreenFit::Apply(fitWindow());
+                    ScreenFit::Refit(fitWindow());
                     break;
                 case SdlInput::Request::Minimise:
                     if (!background && game.App())

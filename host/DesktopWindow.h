@@ -11,8 +11,8 @@ struct SDL_Window;
 class SdlRenderer;
 
 // The game in a desktop window: real time at 60 frames a second, the mouse
-// as a finger, Escape as the back key. The window resizes freely, and the
-// game's screen rule is applied again to every new size; minimising sends
+// as a finger, Escape as the back key. The window resizes freely: the screen
+// the game chose at launch is fitted whole into every new size; minimising sends
 // the game to the background, restoring brings it back, closing ends it.
 class DesktopWindow
 {

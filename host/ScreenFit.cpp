@@ -20,3 +20,16 @@ void ScreenFit::Apply(const engine::Size& frame)
     // Screens laid out from now on use the new width; those on show keep theirs.
     GameApplication::M_VisibleSize = director->getVisibleSize();
 }
+
+void ScreenFit::Refit(const engine::Size& frame)
+{
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size shown = director->getVisibleSize();
+    engine::Services::setFrameSize(frame);
+    director->setFrameSize(frame);
+    if (shown.width <= 0 || shown.height <= 0) {
+        Apply(frame);
+        return;
+    }
+    director->setDesignResolutionSize(shown.width, shown.height, engine::ResolutionPolicy::ShowAll);
+}

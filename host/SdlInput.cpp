@@ -76,6 +76,10 @@ SdlInput::Request SdlInput::Handle(const SDL_Event& event)
         case SDL_WINDOWEVENT_MINIMIZED:
             CancelTouch();
             return Request::Minimise;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // The release may now happen in another window and never come here.
+            CancelTouch();
+            break;
         case SDL_WINDOWEVENT_RESTORED: return Request::Restore;
         default: break;
         }

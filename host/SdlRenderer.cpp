@@ -329,10 +329,13 @@ void SdlRenderer::DrawTexturedRect(SDL_Texture* texture, const Rect& rect, const
         v[i].color = ToSdl(color);
         v[i].tex_coord = uv ? uv[i] : SDL_FPoint{0, 0};
     }
+    const bool turned = std::fabs(t.b) > 1e-4f || std::fabs(t.c) > 1e-4f;
+    if (!turned && DrawUpright(texture, v, color))
+        return;
     // SDL's software renderer blits two triangles that make a screen rectangle
     // as a plain rectangle, which loses a quarter turn: a turned quad goes as a
     // fan round its centre instead.
-    if (std::fabs(t.b) > 1e-4f || std::fabs(t.c) > 1e-4f) {
+    if (turned) {
         v[4].position = SDL_FPoint{(v[0].position.x + v[2].position.x) / 2, (v[0].position.y + v[2].position.y) / 2};
         v[4].color = ToSdl(color);
         v[4].tex_coord = SDL_FPoint{(v[0].tex_coord.x + v[2].tex_coord.x) / 2, (v[0].tex_coord.y + v[2].tex_coord.y) / 2};
@@ -342,6 +345,54 @@ void SdlRenderer::DrawTexturedRect(SDL_Texture* texture, const Rect& rect, const
     }
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(m_renderer, texture, v, 4, kQuad, 6);
+}
+
+bool SdlRenderer::DrawUpright(SDL_Texture* texture, const SDL_Vertex v[4], const Color4B& color)
+{
+    // Corners 0-1 and 3-2 run along the rect's x; a picture stored turned in
+    // its sheet runs its texels the other way and needs the triangles.
+    if (texture && (v[0].tex_coord.y != v[1].tex_coord.y || v[0].tex_coord.x != v[3].tex_coord.x))
+        return false;
+    int lo = 0, hi = 0;
+    for (int i = 1; i < 4; ++i) {
+        if (v[i].position.x <= v[lo].position.x && v[i].position.y <= v[lo].position.y)
+            lo = i;
+        if (v[i].position.x >= v[hi].position.x && v[i].position.y >= v[hi].position.y)
+            hi = i;
+    }
+    const SDL_FRect dst{v[lo].position.x, v[lo].position.y, v[hi].position.x - v[lo].position.x,
+                        v[hi].position.y - v[lo].position.y};
+    if (dst.w <= 0 || dst.h <= 0)
+        return true;
+    if (!texture) {
+        SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(m_renderer, &dst);
+        return true;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    float u0 = v[lo].tex_coord.x * float(tw), u1 = v[hi].tex_coord.x * float(tw);
+    float t0 = v[lo].tex_coord.y * float(th), t1 = v[hi].tex_coord.y * float(th);
+    int flip = SDL_FLIP_NONE;
+    if (u1 < u0) {
+        std::swap(u0, u1);
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (t1 < t0) {
+        std::swap(t0, t1);
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    const int sx = int(std::lround(u0)), sy = int(std::lround(t0));
+    const SDL_Rect src{sx, sy, int(std::lround(u1)) - sx, int(std::lround(t1)) - sy};
+    if (src.w <= 0 || src.h <= 0)
+        return true;
+    // A plain copy: SDL draws it texel for texel, where its software triangles drift on big pictures.
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(m_renderer, texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 void SdlRenderer::FillRect(const Rect& rect, const AffineTransform& world, const Color4B& color)

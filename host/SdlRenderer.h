@@ -13,6 +13,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 class SdlFontBook;
 class SdlTextCache;
 class SdlTextureStore;
@@ -95,6 +96,8 @@ private:
                          const engine::AffineTransform& world, const engine::Color4B& tint);
     void DrawPictureFan(const Picture& picture, const std::vector<engine::Vec2>& fan,
                         const engine::AffineTransform& world, const engine::Color4B& tint);
+    // An unturned quad as a plain copy or fill; false when its texels run turned.
+    bool DrawUpright(SDL_Texture* texture, const SDL_Vertex v[4], const engine::Color4B& color);
     void FillRect(const engine::Rect& rect, const engine::AffineTransform& world, const engine::Color4B& color);
     void DrawTexturedRect(SDL_Texture* texture, const engine::Rect& rect, const SDL_FPoint uv[4],
                           const engine::AffineTransform& world, const engine::Color4B& color);

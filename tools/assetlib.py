@@ -42,6 +42,11 @@ def _png(width, height, raw_rows):
             _chunk(b"IDAT", zlib.compress(raw_rows, 9)) + _chunk(b"IEND", b""))
 
 
+def raw_png(width, height, raw_rows):
+    """An RGBA PNG from rows that each start with a filter byte (0)."""
+    return _png(width, height, raw_rows)
+
+
 def _rgba(colour):
     return tuple(colour) + (255,) * (4 - len(colour))
 
@@ -62,18 +67,197 @@ def solid_png(width, height, rgba):
     return _png(width, height, row * height)
 
 
+# --- names on placeholders ---
+
+# 5 x 7 capitals, digits and the marks of file names; anything else shows as "?".
+_GLYPHS = {
+    "0": "01110 10001 10011 10101 11001 10001 01110", "1": "00100 01100 00100 00100 00100 00100 01110",
+    "2": "01110 10001 00001 00010 00100 01000 11111", "3": "11111 00010 00100 00010 00001 10001 01110",
+    "4": "00010 00110 01010 10010 11111 00010 00010", "5": "11111 10000 11110 00001 00001 10001 01110",
+    "6": "00110 01000 10000 11110 10001 10001 01110", "7": "11111 00001 00010 00100 01000 01000 01000",
+    "8": "01110 10001 10001 01110 10001 10001 01110", "9": "01110 10001 10001 01111 00001 00010 01100",
+    "A": "01110 10001 10001 11111 10001 10001 10001", "B": "11110 10001 10001 11110 10001 10001 11110",
+    "C": "01110 10001 10000 10000 10000 10001 01110", "D": "11100 10010 10001 10001 10001 10010 11100",
+    "E": "11111 10000 10000 11110 10000 10000 11111", "F": "11111 10000 10000 11110 10000 10000 10000",
+    "G": "01110 10001 10000 10111 10001 10001 01111", "H": "10001 10001 10001 11111 10001 10001 10001",
+    "I": "01110 00100 00100 00100 00100 00100 01110", "J": "00111 00010 00010 00010 00010 10010 01100",
+    "K": "10001 10010 10100 11000 10100 10010 10001", "L": "10000 10000 10000 10000 10000 10000 11111",
+    "M": "10001 11011 10101 10101 10001 10001 10001", "N": "10001 10001 11001 10101 10011 10001 10001",
+    "O": "01110 10001 10001 10001 10001 10001 01110", "P": "11110 10001 10001 11110 10000 10000 10000",
+    "Q": "01110 10001 10001 10001 10101 10010 01101", "R": "11110 10001 10001 11110 10100 10010 10001",
+    "S": "01111 10000 10000 01110 00001 00001 11110", "T": "11111 00100 00100 00100 00100 00100 00100",
+    "U": "10001 10001 10001 10001 10001 10001 01110", "V": "10001 10001 10001 10001 10001 01010 00100",
+    "W": "10001 10001 10001 10101 10101 10101 01010", "X": "10001 10001 01010 00100 01010 10001 10001",
+    "Y": "10001 10001 10001 01010 00100 00100 00100", "Z": "11111 00001 00010 00100 01000 10000 11111",
+    "_": "00000 00000 00000 00000 00000 00000 11111", "-": "00000 00000 00000 11111 00000 00000 00000",
+    "+": "00000 00100 00100 11111 00100 00100 00000", ".": "00000 00000 00000 00000 00000 01100 01100",
+    "/": "00001 00001 00010 00100 01000 10000 10000", ":": "00000 01100 01100 00000 01100 01100 00000",
+    " ": "00000 00000 00000 00000 00000 00000 00000", "?": "01110 10001 00001 00010 00100 00000 00100",
+}
+_GLYPH_W, _GLYPH_H = 5, 7
+_MAX_TEXT_SCALE = 5
+
+
+def _glyph(char):
+    return _GLYPHS.get(char.upper(), _GLYPHS["?"]).split()
+
+
+def _pieces(text):
+    """The words of a name, each with the '_', '-' or '/' after it."""
+    pieces, piece = [], ""
+    for c in text:
+        piece += c
+        if c in "_-/":
+            pieces.append(piece)
+            piece = ""
+    if piece:
+        pieces.append(piece)
+    return pieces
+
+
+def _wrap(text, per_line):
+    """Lines of at most per_line characters, broken between words where it can."""
+    lines, line = [], ""
+    for piece in _pieces(text):
+        while len(piece) > per_line:
+            if line:
+                lines.append(line)
+                line = ""
+            lines.append(piece[:per_line])
+            piece = piece[per_line:]
+        if len(line) + len(piece) > per_line:
+            lines.append(line)
+            line = ""
+        line += piece
+    if line:
+        lines.append(line)
+    return lines
+
+
+def _text_layout(text, width, height, margin):
+    """(scale, lines) of the largest text that fits the box, words kept whole
+    where any scale allows it; the first lines at the smallest scale when
+    nothing fits whole; None when not one glyph fits."""
+    for whole_words in (True, False):
+        for scale in range(_MAX_TEXT_SCALE, 0, -1):
+            per_line = (width - 2 * margin + scale) // ((_GLYPH_W + 1) * scale)
+            rows = (height - 2 * margin + scale) // ((_GLYPH_H + 1) * scale)
+            if per_line < 1 or rows < 1:
+                continue
+            lines = _wrap(text, per_line)
+            if whole_words and any(len(p) > per_line for p in _pieces(text)):
+                continue
+            if len(lines) <= rows:
+                return scale, lines
+            if not whole_words and scale == 1:
+                return scale, lines[:rows]
+    return None
+
+
+def _draw_text(pixels, width, height, text, colour, margin=2, box=None):
+    """Writes text, centred, into pixels (a bytearray of RGBA rows without
+    filter bytes) within box (x, y, w, h; the whole picture by default)."""
+    bx, by, bw, bh = box or (0, 0, width, height)
+    layout = _text_layout(text, bw, bh, margin)
+    if not layout:
+        return
+    scale, lines = layout
+    line_h = (_GLYPH_H + 1) * scale
+    top = by + (bh - len(lines) * line_h + scale) // 2
+    ink = bytes(colour)
+    for n, line in enumerate(lines):
+        left = bx + (bw - len(line) * (_GLYPH_W + 1) * scale + scale) // 2
+        for i, char in enumerate(line):
+            for gy, bits in enumerate(_glyph(char)):
+                for gx, bit in enumerate(bits):
+                    if bit != "1":
+                        continue
+                    x0 = left + (i * (_GLYPH_W + 1) + gx) * scale
+                    y0 = top + n * line_h + gy * scale
+                    for y in range(max(y0, 0), min(y0 + scale, height)):
+                        for x in range(max(x0, 0), min(x0 + scale, width)):
+                            at = (y * width + x) * 4
+                            pixels[at:at + 4] = ink
+
+
+def _ink_for(rgba):
+    """Dark text on a light picture, light text on a dark one."""
+    r, g, b = rgba[:3]
+    return (30, 30, 30, 255) if r * 299 + g * 587 + b * 114 > 140000 else (250, 250, 250, 255)
+
+
+def own_colour(name, rgba):
+    """The picture's colour moved a little by its name, so that two pictures
+    given the same colour still differ."""
+    h = zlib.crc32(name.encode("utf-8"))
+    moved = tuple(max(0, min(255, c + (h >> (8 * i)) % 33 - 16)) for i, c in enumerate(rgba[:3]))
+    return moved + tuple(rgba[3:])
+
+
+def _rows(width, height, pixels):
+    stride = width * 4
+    return b"".join(b"\x00" + bytes(pixels[y * stride:(y + 1) * stride]) for y in range(height))
+
+
+def labelled_pixels(width, height, rgba, name):
+    """RGBA rows (no filter bytes) of a placeholder: its colour, a darker
+    rim and its name. A see-through placeholder (a touch area) stays blank."""
+    colour = _rgba(rgba)
+    pixels = bytearray(bytes(colour) * (width * height))
+    if colour[3] == 0:
+        return pixels
+    rim = bytes(tuple(c * 3 // 5 for c in colour[:3]) + (colour[3],))
+    thick = 2 if min(width, height) >= 120 else 1
+    if min(width, height) >= 8:
+        for y in range(height):
+            for x in (range(width) if y < thick or y >= height - thick else
+                      list(range(thick)) + list(range(width - thick, width))):
+                at = (y * width + x) * 4
+                pixels[at:at + 4] = rim
+    # Half way to the contrasting ink: readable, yet quieter than the game's own labels on top.
+    ink = _ink_for(colour)
+    soft = tuple((a + b) // 2 for a, b in zip(colour[:3], ink[:3])) + (max(colour[3], 160),)
+    _draw_text(pixels, width, height, name, soft, margin=thick + 1)
+    return pixels
+
+
+def pixels_png(width, height, pixels):
+    """An RGBA PNG from a bytearray of RGBA rows, top row first."""
+    return _png(width, height, _rows(width, height, pixels))
+
+
+def labelled_png(width, height, rgba, name):
+    if width < 1 or height < 1:
+        raise ValueError("picture of %d x %d" % (width, height))
+    return pixels_png(width, height, labelled_pixels(width, height, rgba, name))
+
+
+def placeholder_name(path):
+    """What a placeholder shows: its file name without the extension."""
+    return os.path.splitext(os.path.basename(path))[0]
+
+
 def write_png(path, width, height, rgba):
-    """A solid placeholder picture of the given size and colour."""
-    return write_bytes(path, solid_png(width, height, rgba))
+    """A placeholder picture of the given size in a colour of its own, showing its name."""
+    name = placeholder_name(path)
+    return write_bytes(path, labelled_png(width, height, own_colour(name, rgba), name))
 
 
-def write_charmap_png(path, glyph_width, glyph_height, glyph_count, rgba):
+def write_charmap_png(path, glyph_width, glyph_height, glyph_count, rgba, chars=None):
     """A character-map number font: glyph_count cells side by side, every
-    other cell a little darker so the cells can be told apart."""
+    other cell a little darker so the cells can be told apart; with chars,
+    each cell shows its character."""
     colour = _rgba(rgba)
     dark = tuple(max(0, c - 40) for c in colour[:3]) + (colour[3],)
-    return write_bytes(path, png_bytes(glyph_width * glyph_count, glyph_height,
-                                       lambda x, y: dark if (x // glyph_width) % 2 else colour))
+    width = glyph_width * glyph_count
+    pixels = bytearray()
+    for y in range(glyph_height):
+        for x in range(width):
+            pixels.extend(bytes(dark if (x // glyph_width) % 2 else colour))
+    for i, char in enumerate(chars or ""):
+        _draw_text(pixels, width, glyph_height, char, _ink_for(colour), margin=1,
+                   box=(i * glyph_width, 0, glyph_width, glyph_height))
+    return write_bytes(path, pixels_png(width, glyph_height, pixels))
 
 
 def png_size(path):

@@ -39,7 +39,7 @@ PUBLIC_INFO["Begin_Game_Info"] = "Start"
 FONTS = ["fonts_en.ttf", "fonts_cn.ttf", "fonts_ct.ttf", "fonts_jp.ttf", "fonts_ko.ttf"]
 
 # Money fonts start at '.', drawn as a plus; then '/' (minus), the digits and ':'.
-MONEY_GLYPHS = len("./0123456789:")
+MONEY_GLYPHS = "+-0123456789:"
 NUMBER_FONTS = [
     ("NumBer/GetMoney_Num.png", 30, 35, (255, 214, 64)),
     ("NumBer/GetMoney_Num_Tip.png", 20, 30, (255, 170, 40)),
@@ -53,7 +53,8 @@ def main():
     for font in FONTS:
         assetlib.write_placeholder(os.path.join(root, "GameFonts", font), "TrueType font " + font)
     for name, width, height, colour in NUMBER_FONTS:
-        assetlib.write_charmap_png(os.path.join(root, name), width, height, MONEY_GLYPHS, colour)
+        assetlib.write_charmap_png(os.path.join(root, name), width, height, len(MONEY_GLYPHS), colour,
+                                   MONEY_GLYPHS)
 
 
 if __name__ == "__main__":

@@ -122,19 +122,15 @@ def sheet(root, base, xor_key):
     frames = frames_of(base)
     width = sum(w for _, w, _ in frames)
     height = max(h for _, _, h in frames)
-    spans = []
+    pixels = bytearray(width * height * 4)
     x = 0
     for name, w, h in frames:
-        spans.append((x, x + w, h, colour_of(name)))
+        # Each frame in its own colour, showing its name.
+        frame = assetlib.labelled_pixels(w, h, colour_of(name), assetlib.placeholder_name(name))
+        for y in range(h):
+            pixels[(y * width + x) * 4:(y * width + x + w) * 4] = frame[y * w * 4:(y + 1) * w * 4]
         x += w
-
-    def pixel(px, py):
-        for left, right, h, colour in spans:
-            if left <= px < right:
-                return colour if py < h else (0, 0, 0, 0)
-        return (0, 0, 0, 0)
-
-    png = assetlib.png_bytes(width, height, pixel)
+    png = assetlib.pixels_png(width, height, pixels)
     assetlib.write_bytes(os.path.join(root, base + ".yps"), bytes(b ^ xor_key for b in png))
 
     entries = {}

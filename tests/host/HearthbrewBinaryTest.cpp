@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/Image.h"
 #include "engine/ScratchDir.h"
 
 // The real program, as a player or a CI job starts it.
@@ -101,4 +102,38 @@ TEST(Hearthbrew, BareStartRunsTheDemoWithoutTouchingTheSave)
     EXPECT_NE(out.find("== store"), std::string::npos) << out;
     EXPECT_NE(ScratchDir::Read(dir.File("err.txt")).find("built-in demo"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(dir.File("save/settings.sqlite")));
+}
+
+TEST(Hearthbrew, ScreenshotsAreWrittenWithoutADisplay)
+{
+    ScratchDir dir;
+    const std::string mid = dir.File("mid.png"), last = dir.File("last.png");
+    // Headless, the frames are drawn in memory: no display is needed.
+    const Result r = RunHearthbrew(dir,
+                                   "--headless --store '" + dir.File("store") + "' --frame 1000x720 --screenshot '"
+                                       + last + "'",
+                                   "wait 0.5\nscreenshot " + mid + "\nwait 2.5\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    for (const std::string& path : {mid, last}) {
+        SCOPED_TRACE(path);
+        const std::string bytes = ScratchDir::Read(path);
+        engine::Image image;
+        ASSERT_TRUE(image.initWithImageData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+        EXPECT_EQ(image.getWidth(), 1000);
+        EXPECT_EQ(image.getHeight(), 720);
+    }
+    EXPECT_NE(ScratchDir::Read(mid), ScratchDir::Read(last));
+
+    struct Case { std::string args; std::string input; int code; const char* err; };
+    const Case kCases[] = {
+        {"--headless --screenshot '" + dir.File("no/such/dir/a.png") + "'", "frames 1\n", 1, "--screenshot: cannot write"},
+        {"--headless", "frames 1\nscreenshot " + dir.File("no/such/dir/b.png") + "\nframes 1\n", 1,
+         "script:2: cannot write"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.args);
+        const Result bad = RunHearthbrew(dir, c.args + " --store '" + dir.File("store2") + "'", c.input);
+        EXPECT_EQ(bad.code, c.code) << bad.err;
+        EXPECT_NE(bad.err.find(c.err), std::string::npos) << bad.err;
+    }
 }

@@ -8,6 +8,7 @@
 
 #include "engine/Button.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
@@ -18,11 +19,14 @@
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 #include "engine/TransitionFade.h"
 #include "host/FrameCapture.h"
 #include "host/ScreenFit.h"
 #include "host/SdlFontBook.h"
+#include "loading/SpriteSheet.h"
 #include "support/TestDriver.h"
 
 using engine::Color3B;
@@ -267,6 +271,40 @@ TEST_F(SdlRendererTest, BandsAreBlackOnANarrowFrameAndAbsentOnAWideOne)
     }
 }
 
+TEST_F(SdlRendererTest, ResizedWindowShowsTheWholeScreenItWasLaidOutFor)
+{
+    ScreenFit::Apply(Size(1280, 720));
+    engine::Scene* scene = NewScene();
+    // A marker at the right edge of the 1280-wide screen on show.
+    engine::Sprite* edge = engine::Sprite::createWithTexture(Solid(20, 20, kRed));
+    edge->setAnchorPoint(Vec2(1, 0.5f));
+    edge->setPosition(1280, 360);
+    scene->addChild(edge);
+    struct Case { Size frame; Vec2 band; };
+    const Case kCases[] = {
+        {Size(1000, 720), Vec2(500, 10)},     // narrower: 1000 x 562 with bands above and below
+        {Size(1600, 720), Vec2(20, 360)},     // wider: bands left and right
+        {Size(1280, 720), Vec2(-1, -1)},      // back to the start: no band
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.frame.width));
+        ScreenFit::Refit(c.frame);
+        m_driver.Step();
+        const FrameCapture::Pixels pixels = Draw();
+        ASSERT_EQ(pixels.width, int(c.frame.width));
+        EXPECT_EQ(engine::Director::getInstance()->getVisibleSize(), Size(1280, 720));
+        EXPECT_EQ(Hex(At(pixels, edge, Vec2(10, 10))), Hex(kRed));
+        if (c.band.x >= 0) {
+            EXPECT_EQ(Hex(pixels.At(int(c.band.x), int(c.band.y))), Hex(kBlack));
+        }
+        // The mouse lands where the picture is.
+        const Vec2 middle = engine::Director::getInstance()->convertFrameToDesign(
+            Vec2(c.frame.width / 2, c.frame.height / 2));
+        EXPECT_NEAR(middle.x, 640, 1);
+        EXPECT_NEAR(middle.y, 360, 1);
+    }
+}
+
 TEST_F(SdlRendererTest, PicturesFollowTheirNodeTransform)
 {
     struct Case
@@ -307,6 +345,25 @@ TEST_F(SdlRendererTest, PicturesFollowTheirNodeTransform)
     }
 }
 
+TEST_F(SdlRendererTest, ScreenSizedPictureKeepsEveryEdgeInPlace)
+{
+    engine::Scene* scene = NewScene();
+    // A 2-pixel red rim round green: drawn 1:1 it must land texel for texel.
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(MakeTexture(1280, 720, [](int x, int y) {
+        return x < 2 || y < 2 || x >= 1278 || y >= 718 ? kRed : kGreen;
+    }));
+    sprite->setPosition(640, 360);
+    scene->addChild(sprite);
+    m_driver.Step();
+    const FrameCapture::Pixels pixels = Draw();
+    struct Probe { int x, y; uint32_t expected; };
+    const Probe kProbes[] = {{0, 360, kRed},   {1, 100, kRed},      {1279, 360, kRed}, {1278, 100, kRed},
+                             {640, 0, kRed},   {640, 719, kRed},    {100, 718, kRed},  {2, 360, kGreen},
+                             {1277, 100, kGreen}, {1165, 100, kGreen}, {640, 717, kGreen}, {640, 360, kGreen}};
+    for (const Probe& p : kProbes)
+        EXPECT_EQ(Hex(pixels.At(p.x, p.y)), Hex(p.expected)) << p.x << "," << p.y;
+}
+
 TEST_F(SdlRendererTest, SheetFramesShowTheirRegionTurnedAndTrimmed)
 {
     engine::Scene* scene = NewScene();
@@ -338,6 +395,39 @@ TEST_F(SdlRendererTest, SheetFramesShowTheirRegionTurnedAndTrimmed)
     EXPECT_EQ(Hex(At(pixels, trimmed, Vec2(20, 20))), Hex(kBlue));     // 16..36 across
     EXPECT_EQ(Hex(At(pixels, trimmed, Vec2(12, 20))), Hex(kBackgroundRgba));
     EXPECT_EQ(Hex(At(pixels, trimmed, Vec2(34, 20))), Hex(kBlue));
+}
+
+TEST_F(SdlRendererTest, PackagedSheetFrameShowsItsDescrambledPicture)
+{
+    const std::string base = "GameAct/ScenePlist";
+    const std::string oldRoot = engine::FileUtils::getInstance()->getResourceRoot();
+    engine::FileUtils::getInstance()->setResourceRoot(HB_ASSETS_DIR);
+    SpriteSheet::InstallDecodeHook();
+    engine::Image expected;
+    ASSERT_TRUE(expected.initWithImageFile(SpriteSheet::ImageFile(base)));
+    FrameCapture::Pixels sheet{expected.getWidth(), expected.getHeight(), expected.getData()};
+    // Pixels kept (the window) or read again from the package (a headless screenshot).
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "pixels kept" : "read again");
+        engine::TextureCache::getInstance()->removeAllTextures();
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        engine::TextureCache::getInstance()->setKeepPixelData(keep);
+        engine::Scene* scene = NewScene();
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(SpriteSheet::FrameFile(base));
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(base + ".png");
+        ASSERT_NE(sprite, nullptr);
+        sprite->setPosition(400, 300);
+        scene->addChild(sprite);
+        m_driver.Step();
+        const FrameCapture::Pixels pixels = Draw();
+        const Size size = sprite->getContentSize();
+        for (const Vec2 local : {Vec2(6, 6), Vec2(size.width / 2, size.height / 2), Vec2(size.width - 1, 3)}) {
+            const uint32_t texel = sheet.At(int(local.x), int(size.height - 1 - local.y));
+            EXPECT_EQ(Hex(At(pixels, sprite, local)), Hex(texel)) << local.x << "," << local.y;
+        }
+    }
+    engine::TextureCache::getInstance()->setKeepPixelData(false);
+    engine::FileUtils::getInstance()->setResourceRoot(oldRoot);
 }
 
 TEST_F(SdlRendererTest, OpacityAndColourTintWhatIsDrawn)

@@ -18,9 +18,11 @@ struct CandiesLook
 {
     int price;                       // diamonds for a refill
     std::array<const char*, 10> pictures;
+    int firstPointRow;               // LayoutPointTable row of candy 0; -1: points below
     std::array<engine::Vec2, 10> points;
     std::array<float, 10> rotations;
     std::array<float, 10> scalesX;   // -1 mirrors a candy
+    bool alwaysShown;                // else only once level 5 of the map is open
     const char* touchSprite;
     engine::Vec2 touchPoint;
     engine::Vec2 buttonPoint;
@@ -28,6 +30,7 @@ struct CandiesLook
     float buttonPressedScale;
     bool separateDrag;               // a separate candy is dragged (map 3)
     const char* dragPicture;
+    const char* background;          // the kitchen's background sprite it hangs on
 };
 
 // The jar of ten candies of the kitchens of maps 1 to 4: a candy dragged onto
@@ -40,10 +43,11 @@ public:
     // Diamonds: int key "Game_Gem_Save_Num".
     static constexpr const char* kGemKey = "Game_Gem_Save_Num";
 
-    // The jar of map (1 to 4), its sprites on background (borrowed, a sprite
-    // of the kitchen). Null on failure.
-    static BarbecueGoodsCandies* create(GameLayerKitchen* kitchen, int map, engine::Node* background);
-    bool init(GameLayerKitchen* kitchen, int map, engine::Node* background);
+    // The jar of map (1 to 4) of that kitchen, its sprites on background
+    // (borrowed; null: the kitchen's background sprite of the map's look).
+    // Null on failure.
+    static BarbecueGoodsCandies* create(KitchenLayer* kitchen, int map, engine::Node* background = nullptr);
+    bool init(KitchenLayer* kitchen, int map, engine::Node* background);
 
     // The look of a map; a map outside 1 to 4 reads the nearest.
     static const CandiesLook& LookForMap(int map);
@@ -86,7 +90,7 @@ private:
     void ShowCandies(bool placeBack);
 
     const CandiesLook* m_look = nullptr;
-    engine::Node* m_background = nullptr;            // borrowed: a kitchen sprite
+    engine::Node* m_background = nullptr;            // a kitchen sprite (or us)
     std::array<engine::Sprite*, kCandies> m_candy{}; // children of the background
     engine::Sprite* m_touch = nullptr;               // child of the background
     engine::Sprite* m_drag = nullptr;                // map 3 only

@@ -88,13 +88,16 @@ protected:
     void CreateShowInfoBg(int textId, int textStep);
     // After delay seconds the tutorial's first step, unless it ended meanwhile.
     void BeginFirstStepAfter(float delay, int firstStep);
-    // Every end goes here: key written false when done, id and step -1, the
-    // bubble and arrows hidden.
-    void EndTeach(bool done);
+    // Every end goes here: key written false when done, id and step -1 at
+    // once (no gate stays closed after the end), the arrows and, unless
+    // keepBubble, the bubble hidden.
+    void EndTeach(bool done, bool keepBubble = false);
     // Pointing arrows at a layer point; a negative x scale mirrors them.
     void ShowArrows(const engine::Vec2& pos, float scale);
     void RemoveArrows();
     void HideInfoBg();
+    // A tap while the trash tutorial shows ends it; false for any other.
+    bool TouchClickTrashTeach();
     // The arrow on the bubble pulses for ever.
     void PulseArrow();
     bool IsEnglish() const { return CurrentLanguageId() == 0; }

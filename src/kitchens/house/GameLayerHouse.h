@@ -69,6 +69,7 @@ public:
     int GetTeachStep() const override;
     void TeachAddTouchStep() override;
     void TeachShowInfoBg(bool lifted) override;
+    void TeachTrashCreate() override;
 
     void CreateGameUI();
     void CreateDecotateUI();

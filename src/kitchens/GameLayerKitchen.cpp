@@ -172,7 +172,6 @@ void GameLayerKitchen::TouchEndFoodBreak(const engine::Vec2& point)
         if (done)
             done();
     });
-    node->stopAllActions();
     node->runAction(engine::Spawn::create(
         engine::Sequence::create(engine::MoveTo::create(distance / kFlySpeed, fly.home), back),
         engine::ScaleTo::create(distance / kFlyScaleSpeed, fly.scale)));

@@ -161,6 +161,8 @@ TEST(GameLayerHouse, TrashTakesTheHeldItemForHalfItsPriceTruncated)
 TEST(GameLayerHouse, DuringATutorialTheTrashTakesNothingAndTheItemFliesBack)
 {
     HouseLevel house;
+    // Worth 7: outside a tutorial the trash would charge 3.
+    house.SetGoods(4, HouseLevel::Record(5, 5, 2, 7));
     HouseLevel::Open({0, 1, 4});
     ASSERT_NE(house.Start(1, {{1, 0, 0, 0, 0}}), nullptr);
     GameLayerHouse* kitchen = house.House();

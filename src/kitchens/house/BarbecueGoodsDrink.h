@@ -28,6 +28,8 @@ public:
     bool ClickPingzi(int dust);
     // The held bottle was served or trashed; nothing when no bottle is held.
     void DeleteDrink();
+    // The held bottle has flown back to its place: nothing is held any more.
+    void ReleaseBottle() { m_moveDrink = -1; }
     void MovePingziPostInit(int bottle);
     void RunPingziColourAct(int bottle);
 

@@ -150,8 +150,7 @@ void BarbecueGoodsPanzi::Highlight(int chosen)
 {
     for (int i = 0; i < kPlaceMax; ++i) {
         const Plate& plate = m_plates[size_t(i)];
-        // The held plate keeps the scale it was lifted at.
-        if (!plate.inUse || !plate.plate || i == m_movePlate)
+        if (!plate.inUse || !plate.plate)
             continue;
         plate.plate->setScale(PlateScale(i) + (i == chosen ? 0.1f : 0.0f));
     }

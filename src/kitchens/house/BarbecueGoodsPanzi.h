@@ -34,6 +34,8 @@ public:
     bool PanziTouchTag(const engine::Vec2& point, bool drop, int ball);
     // Empties the held plate's place; nothing when no plate is held.
     void DeleteHamburg();
+    // The held plate has flown back to its place: nothing is held any more.
+    void ReleasePlate() { m_movePlate = -1; }
 
     // The dish of a main part (4, 5, 6) with its toppings; -1 for any other main.
     static int DishFor(int main, bool redChili, bool green);

@@ -166,6 +166,10 @@ TEST(BarbecueGoodsDrink, AnEmptyReadyBottleCanBeLiftedButServesNothing)
     fixture.Game().StepSeconds(3);
     ASSERT_TRUE(fixture.drink->IfTouchGoodsMain(kBottle[0]));
     EXPECT_EQ(fixture.drink->GetMoveFoodID(), -1);
+    // Flown back, it is no longer held: a later delete keeps it ready.
+    fixture.drink->ReleaseBottle();
+    fixture.drink->DeleteDrink();
+    EXPECT_EQ(fixture.drink->GetBottleState(0), BarbecueGoodsDrink::kReady);
     TestLog log;
     EXPECT_FALSE(fixture.drink->ClickPingzi(3));
     EXPECT_TRUE(log.Contains("dust 3"));

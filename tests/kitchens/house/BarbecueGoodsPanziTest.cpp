@@ -197,6 +197,13 @@ TEST(BarbecueGoodsPanzi, LiftedPlateIsDeletedOnlyWhileHeld)
     // The pile refills the emptied place.
     plates->IfTouchGoodsPile(kPile);
     EXPECT_TRUE(plates->IsPlateInUse(1));
+
+    // A plate that flew back is no longer held: a later delete keeps it.
+    ASSERT_TRUE(plates->IfTouchGoodsMain(kPlate0));
+    plates->ReleasePlate();
+    plates->DeleteHamburg();
+    EXPECT_TRUE(plates->IsPlateInUse(0));
+    EXPECT_EQ(plates->GetHeldPlate(), -1);
 }
 
 TEST(BarbecueGoodsPanzi, IndicesFromOutsideAreIgnored)

@@ -27,6 +27,9 @@ const engine::Vec2 kRedChiliHome{696, 71};
 const engine::Vec2 kPlatePile{578, 59};
 const engine::Vec2 kPlate0{597, 159};
 const engine::Vec2 kPlate0Home{598, 164};
+const engine::Vec2 kPlate1{799, 159};
+const engine::Vec2 kPlate1Home{799, 164};
+const engine::Vec2 kBalls[3] = {{356, 46}, {420, 46}, {485, 46}};
 const engine::Vec2 kMeatPile{122, 290};
 const engine::Vec2 kGrillPlace0{294, 276};
 const engine::Vec2 kTrash{240, 50};
@@ -198,6 +201,8 @@ TEST(GameLayerHouse, DuringATutorialTheTrashTakesNothingAndTheItemFliesBack)
 TEST(GameLayerHouse, BeltCarriesAPlateToTheCustomerWhoOrderedItNotByHand)
 {
     HouseLevel house;
+    // Level 2 is open: the numbered balls are out.
+    engine::SettingsStore::getInstance()->setInt("Game_Scene_1_Level", 2);
     HouseLevel::Open({0, 1, 4, GameLayerHouse::kGoodsBelt});
     ASSERT_NE(house.Start(6, {{1, 0, 0, 0, 0}}), nullptr);
     GameLayerHouse* kitchen = house.House();
@@ -211,11 +216,27 @@ TEST(GameLayerHouse, BeltCarriesAPlateToTheCustomerWhoOrderedItNotByHand)
     EXPECT_TRUE(customer->IsWaiting());
     EXPECT_EQ(kitchen->GetPanzi()->GetPlateDish(0), 1);
 
+    // A plate without a dish is refused by the magic circle.
+    house.Drag(kPlate1, kMagicCircle - engine::Vec2(0, 50));
+    EXPECT_EQ(kitchen->GetQueueCount(), 0);
+    ASSERT_TRUE(house.StepUntil([kitchen] { return !kitchen->IsMoveBusy(); }, 2));
+    EXPECT_TRUE(kitchen->GetPanzi()->IsPlateInUse(1));
+    ExpectNear(kitchen->GetPanzi()->GetPlateSprite(1)->getPosition(), kPlate1Home);
+
+    // The ball of the customer's seat goes onto the plate.
+    const int seat = customer->GetSeat();
+    ASSERT_GE(seat, 1) << "ball numbers are seats 1 to 3";
+    house.Drag(kBalls[seat - 1], kPlate0 - engine::Vec2(0, 50));
+    EXPECT_FALSE(kitchen->IsBallHeld());
+    EXPECT_FALSE(kitchen->IsMoveBusy());
+    EXPECT_EQ(kitchen->GetPanzi()->GetPlateBall(0), seat);
+
     // Dropped on the magic circle, it joins the belt's queue.
     house.Drag(kPlate0, kMagicCircle - engine::Vec2(0, 50));
     EXPECT_FALSE(kitchen->GetPanzi()->IsPlateInUse(0));
     EXPECT_FALSE(kitchen->IsMoveBusy());
     EXPECT_EQ(kitchen->GetQueueCount(), 1);
+    EXPECT_EQ(kitchen->GetQueue()[0].ball, seat);
 
     ASSERT_TRUE(house.StepUntil([kitchen] { return BeltDishes(*kitchen) == 1; }, 2)) << "released onto the belt";
     EXPECT_EQ(kitchen->GetQueueCount(), 0);
@@ -330,4 +351,29 @@ TEST(GameLayerHouse, AnItemIsUsedUpOnceHoweverOftenItIsReportedTaken)
     EXPECT_TRUE(kitchen->GetPanzi()->IsPlateInUse(0));
     house.Game().TouchUp(kOpenFloor);
     EXPECT_EQ(jar->GetStock(), 9);
+}
+
+TEST(GameLayerHouse, DecorationsShowTheirPlacedPictureOrTheStandIn)
+{
+    struct Case { int slot3; int slot4; int stump; int id3; int id4; };
+    const Case kCases[] = {{0, 0, 1, 0, 0}, {2, 0, 1, 1, 0}, {0, 1, 0, 0, 1}, {3, 3, 0, 1, 1}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.slot3 << " " << c.slot4);
+        HouseLevel house;
+        engine::SettingsStore* store = engine::SettingsStore::getInstance();
+        store->setInt("Game_Big1_Decotate_ID_3_Level", c.slot3);
+        store->setInt("Game_Big1_Decotate_ID_4_Level", c.slot4);
+        ASSERT_NE(house.Start(6, {{1, 0, 0, 60, 0}}), nullptr);
+        engine::Node* desk = house.House()->getChildByName("Desktop_Set");
+        ASSERT_NE(desk, nullptr);
+        auto named = [desk](const std::string& name) {
+            int n = 0;
+            for (const engine::Node* child : desk->getChildren())
+                n += child->getName() == name ? 1 : 0;
+            return n;
+        };
+        EXPECT_EQ(named("w_shugen_saozhu.png"), c.stump);
+        EXPECT_EQ(named("id_3.png"), c.id3);
+        EXPECT_EQ(named("id_4.png"), c.id4);
+    }
 }

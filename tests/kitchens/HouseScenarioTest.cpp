@@ -161,6 +161,12 @@ TEST(HouseScenario, LaterLevelServesABurgerByBeltABottleByHandAndTrashesBurntMea
     house.Game().TouchUp(kGrillPlace0);
     EXPECT_EQ(kitchen->GetTeachId(), -1) << "a tap ends the trash tutorial";
 
+    // Let go anywhere else, the burnt piece flies back and stays burnt.
+    house.Game().Drag(kGrillPlace0, engine::Vec2(640, 600));
+    ASSERT_TRUE(house.StepUntil([kitchen] { return !kitchen->IsMoveBusy(); }, 2));
+    EXPECT_EQ(grill->GetRoastState(0), BarbecueGoodsOven::kBurnt);
+    EXPECT_TRUE(grill->GetItemSprite(0)->getPosition().equals(kGrillPlace0));
+
     GameStatus* status = house.Level()->GetGameStatus();
     const int before = status->GetEarnedMoney();
     house.Game().TouchDown(kGrillPlace0);

@@ -191,10 +191,9 @@ void TeachHouseLayer::TouchClickTeach()
             // the bubble stays a moment with its arrow pulsing.
             EndTeach(true, true);
             PulseArrow();
-            runAction(engine::Sequence::create(engine::DelayTime::create(4.0f), engine::CallFunc::create([this] {
-                if (m_teachId == -1)
-                    HideInfoBg();
-            })));
+            // The trash tutorial has a bubble of its own, so this one may go.
+            runAction(engine::Sequence::create(engine::DelayTime::create(4.0f),
+                                               engine::CallFunc::create([this] { HideInfoBg(); })));
         }
         break;
     case 3:

@@ -74,6 +74,8 @@ bool BarbecueGoodsBread::IfTouchGoodsPile(const engine::Vec2& point)
 
 void BarbecueGoodsBread::AutoMakeFood(float /*dt*/)
 {
+    if (!m_cooking)
+        return;
     ++m_counter;
     if (m_counter < Goods(kGoods).MakeTime)
         return;

@@ -179,6 +179,10 @@ void BarbecueGoodsPanzi::PanziAddMaterial(int plateIndex, int material)
     }
     Plate& plate = m_plates[size_t(plateIndex)];
     const int place = PlaceOf(material);
+    if (plate.material[size_t(place)] != -1) {
+        engine::Log("plate %d already has material %d in place %d", plateIndex, plate.material[size_t(place)], place);
+        return;
+    }
     plate.material[size_t(place)] = material;
     ChangeSprite(plate.bun, kBunTop);
     engine::Sprite* part = GoodsSprite(engine::StringFormat("GameScene/MovGoods/Panzi/mater_%d.png", material));

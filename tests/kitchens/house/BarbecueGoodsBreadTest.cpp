@@ -37,6 +37,8 @@ TEST(BarbecueGoodsBread, LockedFryerAnswersNothing)
     EXPECT_FALSE(fryer->IfTouchGoodsPile(kFryer));
     EXPECT_FALSE(fryer->IsCooking());
     fixture.Game().StepSeconds(3);
+    // A stray tick of an idle fryer makes nothing.
+    fryer->AutoMakeFood(1);
     EXPECT_EQ(fryer->GetPortionCount(), 0);
     EXPECT_FALSE(fryer->IfTouchGoodsMain(kTable));
 }

@@ -217,6 +217,11 @@ TEST(BarbecueGoodsPanzi, IndicesFromOutsideAreIgnored)
     plates->PanziAddMaterial(0, 12);
     plates->PanziAddMaterial(3, 4);   // a place the record does not open
     EXPECT_EQ(log.Lines().size(), 4u);
+    // A filled place keeps its part: a second main is refused.
+    plates->PanziAddMaterial(1, 5);
+    plates->PanziAddMaterial(1, 6);
+    EXPECT_EQ(plates->GetPlateDish(1), 2);
+    EXPECT_EQ(HouseGoodsFixture::CountPictures(plates->GetPlateSprite(1), "GameScene/MovGoods/Panzi/mater_6.png"), 0);
     EXPECT_EQ(plates->GetPlateDish(0), -1);
     EXPECT_EQ(plates->GetPlateMaterial(0, 3), -1);
     EXPECT_EQ(plates->GetPlateMaterial(-1, 0), -1);

@@ -228,7 +228,7 @@ def _ink(colour):
 
 
 def named_png(width, height, rgba, text, border=True, band=None):
-    """A placeholder of one colour with its name written across it and a
+    """A placeholder of one colour with its name written in its corner and a
     one-pixel frame. band = (top, rgba): rows from top downwards take that
     colour instead (a see-through picture with a solid part)."""
     colour = _rgba(rgba)
@@ -256,12 +256,12 @@ def named_png(width, height, rgba, text, border=True, band=None):
             put(width - 1, y, edge)
     label = "".join(ch for ch in text.upper() if ch in _GLYPHS)
     if label:
-        # The largest whole scale at which the name fits on one line.
+        # Small, in the top left corner (of the band), so that what the game
+        # puts on the picture stays readable.
         room = height - band[0] if band else height
-        scale = max(1, min((width - 2) // (4 * len(label)), (room - 2) // 6, 8))
-        text_w = (4 * len(label) - 1) * scale
-        left = max(1, (width - text_w) // 2)
-        text_top = (band[0] + (height - band[0] - 5 * scale) // 2) if band else (height - 5 * scale) // 2
+        scale = max(1, min((width - 4) // (4 * len(label)), (room - 4) // 6, 3))
+        left = 2
+        text_top = (band[0] if band else 0) + 2
         for n, ch in enumerate(label):
             glyph = _GLYPHS[ch]
             for gy in range(5):

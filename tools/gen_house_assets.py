@@ -22,12 +22,14 @@ from assetlib import studio_key as key, studio_node as node  # noqa: E402
 
 CLEAR = (255, 255, 255, 0)
 
-# (file, width, height); the colour comes from the name. Backgrounds with a
-# see-through upper part give (top row of the solid band, band colour).
+# (file, width, height); the colour comes from the name. The three kitchen
+# backgrounds lie over each other and over the decorations, with station
+# pictures on each, so they are see-through; the front one keeps a solid
+# counter edge at its foot: (top row of the solid band, band colour).
 BACKGROUNDS = [
-    ("GameScene/BackGround/bg_2.png", 1280, 444, (255, 255, 255, 30), (300, (150, 110, 70))),
-    ("GameScene/BackGround/bg_1.png", 1206, 332, (255, 255, 255, 20), (250, (120, 90, 60))),
-    ("GameScene/BackGround/bg_0.png", 1280, 374, (205, 180, 140), None),
+    ("GameScene/BackGround/bg_2.png", 1280, 444, (255, 255, 255, 30), (420, (150, 110, 70))),
+    ("GameScene/BackGround/bg_1.png", 1206, 332, (200, 170, 120, 40), None),
+    ("GameScene/BackGround/bg_0.png", 1280, 374, (205, 180, 140, 60), None),
     ("GameScene/Decotate/Desktop_Set.png", 1280, 720, (230, 215, 190), None),
 ]
 

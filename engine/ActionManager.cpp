@@ -1,19 +1,11 @@
 #include "engine/ActionManager.h"
 
-#include <algorithm>
+#include <memory>
 
 #include "engine/Action.h"
 #include "engine/Node.h"
 
 namespace engine {
-
-struct ActionManager::Entry
-{
-    Action* action = nullptr;   // retained until the entry is compacted away
-    Node* target = nullptr;
-    bool started = false;
-    bool dead = false;
-};
 
 namespace {
 const bool* g_stepDead = nullptr;
@@ -39,73 +31,42 @@ void ActionManager::addAction(Action* action, Node* target)
     auto entry = std::make_unique<Entry>();
     entry->action = action;
     entry->target = target;
-    m_byTarget[target].push_back(entry.get());
-    m_entries.push_back(std::move(entry));
-}
-
-void ActionManager::kill(Entry* entry)
-{
-    if (entry->dead)
-        return;
-    entry->dead = true;
-    m_dirty = true;
-    auto it = m_byTarget.find(entry->target);
-    if (it != m_byTarget.end()) {
-        auto& list = it->second;
-        list.erase(std::remove(list.begin(), list.end(), entry), list.end());
-        if (list.empty())
-            m_byTarget.erase(it);
-    }
+    m_entries.add(std::move(entry));
 }
 
 void ActionManager::removeAction(Action* action)
 {
-    for (auto& e : m_entries)
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        Entry* e = m_entries.at(i);
         if (!e->dead && e->action == action) {
-            kill(e.get());
+            m_entries.kill(e);
             return;
         }
+    }
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target)
 {
-    auto it = m_byTarget.find(target);
-    if (it == m_byTarget.end())
-        return;
-    std::vector<Entry*> list = it->second;
-    for (Entry* e : list)
-        kill(e);
+    m_entries.killAllOf(target);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target)
 {
-    auto it = m_byTarget.find(target);
-    if (it == m_byTarget.end())
-        return;
-    for (Entry* e : it->second)
+    for (Entry* e : m_entries.of(target))
         if (e->action->getTag() == tag) {
-            kill(e);
+            m_entries.kill(e);
             return;
         }
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target)
 {
-    auto it = m_byTarget.find(target);
-    if (it == m_byTarget.end())
-        return;
-    std::vector<Entry*> list = it->second;
-    for (Entry* e : list)
-        if (e->action->getTag() == tag)
-            kill(e);
+    m_entries.killOf(target, [tag](const Entry* e) { return e->action->getTag() == tag; });
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const
 {
-    auto it = m_byTarget.find(target);
-    if (it == m_byTarget.end())
-        return nullptr;
-    for (Entry* e : it->second)
+    for (Entry* e : m_entries.of(target))
         if (e->action->getTag() == tag)
             return e->action;
     return nullptr;
@@ -113,27 +74,22 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const
 {
-    auto it = m_byTarget.find(target);
-    return it == m_byTarget.end() ? 0 : it->second.size();
+    return m_entries.of(target).size();
 }
 
 size_t ActionManager::actionCount() const
 {
-    size_t n = 0;
-    for (const auto& it : m_byTarget)
-        n += it.second.size();
-    return n;
+    return m_entries.liveCount();
 }
 
 void ActionManager::update(float dt)
 {
-    if (m_dirty)
-        compact();
+    sweep();
     m_updating = true;
     // Actions started during this pass get their first step next frame.
     const size_t count = m_entries.size();
     for (size_t i = 0; i < count; ++i) {
-        Entry* e = m_entries[i].get();
+        Entry* e = m_entries.at(i);
         if (e->dead || !e->target->isActive())
             continue;
         Node* target = e->target;
@@ -149,41 +105,27 @@ void ActionManager::update(float dt)
         action->step(dt);
         g_stepDead = outer;
         if (!e->dead && action->isDone()) {
-            kill(e);
+            m_entries.kill(e);
             action->stop();
         }
         action->release();
         target->release();
     }
     m_updating = false;
-    if (m_dirty)
-        compact();
+    sweep();
 }
 
-void ActionManager::compact()
+void ActionManager::sweep()
 {
-    std::vector<Action*> dropped;
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
-                                   [&](const std::unique_ptr<Entry>& e) {
-                                       if (e->dead)
-                                           dropped.push_back(e->action);
-                                       return e->dead;
-                                   }),
-                    m_entries.end());
-    m_dirty = false;
     // Released last: an action's destructor may free callbacks holding nodes.
-    for (Action* a : dropped)
-        a->release();
+    m_entries.sweep([](Entry& e) { e.action->release(); });
 }
 
 void ActionManager::clear()
 {
-    for (auto& e : m_entries)
-        e->dead = true;
-    m_byTarget.clear();
-    m_dirty = true;
+    m_entries.killAll();
     if (!m_updating)
-        compact();
+        sweep();
 }
 
 } // namespace engine

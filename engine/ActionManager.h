@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
-#include <unordered_map>
-#include <vector>
+
+#include "engine/TargetEntries.h"
 
 namespace engine {
 
@@ -35,14 +34,17 @@ public:
     static bool isStepCancelled();
 
 private:
-    struct Entry;
-    void kill(Entry* entry);
-    void compact();
+    struct Entry
+    {
+        Action* action = nullptr;   // retained until the entry is swept away
+        Node* target = nullptr;
+        bool started = false;
+        bool dead = false;
+    };
+    void sweep();
 
-    std::vector<std::unique_ptr<Entry>> m_entries;   // start order
-    std::unordered_map<const Node*, std::vector<Entry*>> m_byTarget;
+    TargetEntries<Entry> m_entries;   // start order
     bool m_updating = false;
-    bool m_dirty = false;
 };
 
 } // namespace engine

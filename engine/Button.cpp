@@ -1,7 +1,6 @@
 #include "engine/Button.h"
 
 #include "engine/Sprite.h"
-#include "engine/Texture2D.h"
 
 namespace engine {
 
@@ -49,16 +48,6 @@ Button::~Button()
             s->release();
 }
 
-void Button::load(Sprite* renderer, const std::string& name, TextureResType type)
-{
-    if (name.empty())
-        renderer->setTexture(static_cast<Texture2D*>(nullptr));
-    else if (type == TextureResType::PLIST)
-        renderer->setSpriteFrame(name);
-    else
-        renderer->setTexture(name);
-}
-
 void Button::loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
                           TextureResType type)
 {
@@ -69,21 +58,21 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 
 void Button::loadTextureNormal(const std::string& name, TextureResType type)
 {
-    load(m_normal, name, type);
+    loadRenderer(m_normal, name, type);
     setContentSize(m_normal->getContentSize());
     onLookChanged();
 }
 
 void Button::loadTexturePressed(const std::string& name, TextureResType type)
 {
-    load(m_pressed, name, type);
+    loadRenderer(m_pressed, name, type);
     m_hasPressed = !name.empty();
     onLookChanged();
 }
 
 void Button::loadTextureDisabled(const std::string& name, TextureResType type)
 {
-    load(m_disabled, name, type);
+    loadRenderer(m_disabled, name, type);
     m_hasDisabled = !name.empty();
     onLookChanged();
 }

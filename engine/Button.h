@@ -59,7 +59,6 @@ protected:
 private:
     enum class Look { Normal, Pressed, Disabled };
     Look currentLook() const;
-    static void load(Sprite* renderer, const std::string& name, TextureResType type);
 
     Sprite* m_normal = nullptr;     // retained, drawn through us
     Sprite* m_pressed = nullptr;

@@ -1,6 +1,7 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/Node.h"
 
@@ -11,31 +12,13 @@ const char* const kUpdateKey = "\x01update";
 constexpr int kMaxCatchUp = 1000;   // calls of one timer in one frame
 }
 
-struct Scheduler::Entry
-{
-    Node* target = nullptr;
-    std::string key;
-    Callback callback;
-    double interval = 0;
-    unsigned repeat = kRepeatForever;
-    double delay = 0;
-    double elapsed = 0;
-    unsigned fired = 0;
-    bool inDelay = false;
-    bool isUpdate = false;
-    bool dead = false;
-};
-
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
 Scheduler::Entry* Scheduler::find(const Node* target, const std::string& key) const
 {
-    auto it = m_byTarget.find(target);
-    if (it == m_byTarget.end())
-        return nullptr;
-    for (Entry* e : it->second)
-        if (!e->dead && e->key == key)
+    for (Entry* e : m_entries.of(target))
+        if (e->key == key)
             return e;
     return nullptr;
 }
@@ -60,40 +43,18 @@ void Scheduler::schedule(Node* target, const std::string& key, const Callback& c
     entry->repeat = repeat;
     entry->delay = std::max(0.0f, delay);
     entry->inDelay = delay > 0;
-    m_byTarget[target].push_back(entry.get());
-    m_entries.push_back(std::move(entry));
-    ++m_next;
-}
-
-void Scheduler::kill(Entry* entry)
-{
-    if (entry->dead)
-        return;
-    entry->dead = true;
-    m_dirty = true;
-    auto it = m_byTarget.find(entry->target);
-    if (it != m_byTarget.end()) {
-        auto& list = it->second;
-        list.erase(std::remove(list.begin(), list.end(), entry), list.end());
-        if (list.empty())
-            m_byTarget.erase(it);
-    }
+    m_entries.add(std::move(entry));
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key)
 {
     if (Entry* e = find(target, key))
-        kill(e);
+        m_entries.kill(e);
 }
 
 void Scheduler::unscheduleAllForTarget(Node* target)
 {
-    auto it = m_byTarget.find(target);
-    if (it == m_byTarget.end())
-        return;
-    std::vector<Entry*> list = it->second;
-    for (Entry* e : list)
-        kill(e);
+    m_entries.killAllOf(target);
 }
 
 bool Scheduler::isScheduled(const Node* target, const std::string& key) const
@@ -116,13 +77,12 @@ void Scheduler::unscheduleUpdate(Node* target)
 
 void Scheduler::update(float dt)
 {
-    if (m_dirty)
-        compact();
+    m_entries.sweep();
     m_updating = true;
     // Timers scheduled during this pass wait for the next frame.
     const size_t count = m_entries.size();
     for (size_t i = 0; i < count; ++i) {
-        Entry* e = m_entries[i].get();
+        Entry* e = m_entries.at(i);
         if (e->dead || !e->target->isActive())
             continue;
         Node* target = e->target;
@@ -142,7 +102,7 @@ void Scheduler::update(float dt)
                 const bool last = e->repeat != kRepeatForever && e->fired > e->repeat;
                 Callback cb = e->callback;   // the entry may be rescheduled inside
                 if (last)
-                    kill(e);
+                    m_entries.kill(e);
                 cb(float(due > 0 ? due : dt));
                 if (due <= 0)
                     break;   // an every-frame timer runs once per frame
@@ -151,36 +111,19 @@ void Scheduler::update(float dt)
         target->release();
     }
     m_updating = false;
-    if (m_dirty)
-        compact();
-}
-
-void Scheduler::compact()
-{
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
-                                   [](const std::unique_ptr<Entry>& e) { return e->dead; }),
-                    m_entries.end());
-    m_dirty = false;
+    m_entries.sweep();
 }
 
 void Scheduler::clear()
 {
-    for (auto& e : m_entries)
-        e->dead = true;
-    m_byTarget.clear();
+    m_entries.killAll();
     if (!m_updating)
-        compact();
-    else
-        m_dirty = true;
+        m_entries.sweep();
 }
 
 size_t Scheduler::timerCount() const
 {
-    size_t n = 0;
-    for (const auto& e : m_entries)
-        if (!e->dead)
-            ++n;
-    return n;
+    return m_entries.liveCount();
 }
 
 } // namespace engine

@@ -2,10 +2,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
-#include <unordered_map>
-#include <vector>
+
+#include "engine/TargetEntries.h"
 
 namespace engine {
 
@@ -38,16 +37,24 @@ public:
     size_t timerCount() const;
 
 private:
-    struct Entry;
+    struct Entry
+    {
+        Node* target = nullptr;
+        std::string key;
+        Callback callback;
+        double interval = 0;
+        unsigned repeat = kRepeatForever;
+        double delay = 0;
+        double elapsed = 0;
+        unsigned fired = 0;
+        bool inDelay = false;
+        bool isUpdate = false;
+        bool dead = false;
+    };
     Entry* find(const Node* target, const std::string& key) const;
-    void kill(Entry* entry);
-    void compact();
 
-    std::vector<std::unique_ptr<Entry>> m_entries;   // scheduling order
-    std::unordered_map<const Node*, std::vector<Entry*>> m_byTarget;
-    uint64_t m_next = 0;
+    TargetEntries<Entry> m_entries;   // scheduling order
     bool m_updating = false;
-    bool m_dirty = false;
 };
 
 } // namespace engine

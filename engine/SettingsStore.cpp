@@ -1,15 +1,13 @@
 #include "engine/SettingsStore.h"
 
-#include <cctype>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <sqlite3.h>
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/StringUtils.h"
 
 namespace engine {
 
@@ -40,30 +38,6 @@ struct Stored
 
     bool isFloatType() const { return type == kFloat || type == kDouble; }
 };
-
-bool ParseNumber(const std::string& text, double* out)
-{
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    const double v = std::strtod(begin, &end);
-    if (end == begin || std::isnan(v))
-        return false;
-    while (*end && std::isspace(static_cast<unsigned char>(*end)))
-        ++end;
-    if (*end)
-        return false;
-    *out = v;
-    return true;
-}
-
-int ClampToInt(double v)
-{
-    if (v >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (v <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(v);   // toward zero
-}
 
 bool ToDouble(const Stored& s, double* out)
 {
@@ -97,15 +71,6 @@ bool ToInt(const Stored& s, int* out)
     return true;
 }
 
-bool EqualsNoCase(const std::string& a, const char* b)
-{
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i])
-            return false;
-    return i == a.size() && !b[i];
-}
-
 bool ToBool(const Stored& s, bool* out)
 {
     if (s.kind == Stored::Kind::Text) {
@@ -120,18 +85,6 @@ bool ToBool(const Stored& s, bool* out)
         return false;
     *out = d != 0.0;
     return true;
-}
-
-template <typename T>
-std::string ShortestText(T v)
-{
-    char buf[40];
-    for (int precision = 6; precision <= 17; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, double(v));
-        if (T(std::strtod(buf, nullptr)) == v)
-            break;
-    }
-    return buf;
 }
 
 std::string ToText(const Stored& s)

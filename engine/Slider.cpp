@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/Sprite.h"
-#include "engine/Texture2D.h"
 #include "engine/Touch.h"
 
 namespace engine {
@@ -54,26 +53,16 @@ Slider::~Slider()
             s->release();
 }
 
-void Slider::load(Sprite* renderer, const std::string& name, TextureResType type)
-{
-    if (name.empty())
-        renderer->setTexture(static_cast<Texture2D*>(nullptr));
-    else if (type == TextureResType::PLIST)
-        renderer->setSpriteFrame(name);
-    else
-        renderer->setTexture(name);
-}
-
 void Slider::loadBarTexture(const std::string& name, TextureResType type)
 {
-    load(m_bar, name, type);
+    loadRenderer(m_bar, name, type);
     setContentSize(m_bar->getContentSize());
     layout();
 }
 
 void Slider::loadProgressBarTexture(const std::string& name, TextureResType type)
 {
-    load(m_progress, name, type);
+    loadRenderer(m_progress, name, type);
     layout();
 }
 
@@ -122,7 +111,7 @@ void Slider::onLookChanged()
     else if (isBright() && isHighlighted() && !m_ballPressed.empty())
         name = &m_ballPressed;
     if (m_ball->getResourceName() != *name)
-        load(m_ball, *name, m_ballType);
+        loadRenderer(m_ball, *name, m_ballType);
 }
 
 void Slider::send(EventType type)

@@ -55,7 +55,6 @@ protected:
     void onLookChanged() override;
 
 private:
-    static void load(Sprite* renderer, const std::string& name, TextureResType type);
     void setPercentFromTouch(const Vec2& worldPoint);
     void send(EventType type);
     void layout();

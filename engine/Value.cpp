@@ -1,64 +1,10 @@
 #include "engine/Value.h"
 
-#include <cerrno>
-#include <cctype>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <limits>
+#include "engine/StringUtils.h"
 
 namespace engine {
 
 namespace {
-
-// Whole text as a number, surrounding blanks allowed; false for anything else.
-bool ParseNumber(const std::string& text, double* out)
-{
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(begin, &end);
-    if (end == begin || std::isnan(v))
-        return false;
-    while (*end && std::isspace(static_cast<unsigned char>(*end)))
-        ++end;
-    if (*end)
-        return false;
-    *out = v;
-    return true;
-}
-
-int ClampToInt(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (v <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(v);   // toward zero
-}
-
-bool EqualsNoCase(const std::string& a, const char* b)
-{
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != b[i])
-            return false;
-    return i == a.size() && !b[i];
-}
-
-// Shortest text that reads back as the same double.
-std::string FormatDouble(double v)
-{
-    char buf[32];
-    for (int precision = 6; precision <= 17; ++precision) {
-        std::snprintf(buf, sizeof buf, "%.*g", precision, v);
-        if (std::strtod(buf, nullptr) == v)
-            break;
-    }
-    return buf;
-}
 
 const ValueVector& EmptyVector()
 {
@@ -186,7 +132,7 @@ std::string Value::asString() const
     switch (m_type) {
     case Type::BOOLEAN: return m_bool ? "true" : "false";
     case Type::INTEGER: return std::to_string(m_int);
-    case Type::DOUBLE: return FormatDouble(m_double);
+    case Type::DOUBLE: return ShortestText(m_double);
     case Type::STRING: return m_string;
     default: return "";
     }

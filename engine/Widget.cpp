@@ -3,6 +3,8 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 #include "engine/Touch.h"
 
 namespace engine {
@@ -292,6 +294,16 @@ void Widget::onTouchCancelled(Touch* touch, Event*)
     m_touchActive = false;
     setHighlighted(false);
     sendTouchEvent(TouchEventType::CANCELED);
+}
+
+void Widget::loadRenderer(Sprite* renderer, const std::string& name, TextureResType type)
+{
+    if (name.empty())
+        renderer->setTexture(static_cast<Texture2D*>(nullptr));
+    else if (type == TextureResType::PLIST)
+        renderer->setSpriteFrame(name);
+    else
+        renderer->setTexture(name);
 }
 
 } // namespace engine

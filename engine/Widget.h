@@ -9,6 +9,7 @@ namespace engine {
 
 class Event;
 class EventListenerTouchOneByOne;
+class Sprite;
 class Touch;
 
 // Base of the touchable controls. A widget with touch enabled has its own
@@ -95,6 +96,8 @@ protected:
     void sendTouchEvent(TouchEventType type);
     void propagateTouchEvent(TouchEventType type, Touch* touch);
     Widget* findWidgetParent() const;
+    // A picture from a file or a sheet frame; an empty name shows nothing.
+    static void loadRenderer(Sprite* renderer, const std::string& name, TextureResType type);
 
 private:
     void registerListener();

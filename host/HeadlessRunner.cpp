@@ -13,12 +13,12 @@
 #include "engine/EventDispatcher.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
+#include "engine/SceneInspector.h"
 #include "engine/Services.h"
 #include "engine/SettingsStore.h"
 #include "host/DesktopHostBridge.h"
 #include "host/FrameCapture.h"
 #include "host/HostScript.h"
-#include "host/SceneInspector.h"
 #include "platform/AdAndAnalysis.h"
 #include "platform/HostCallbacks.h"
 
@@ -267,7 +267,7 @@ bool HeadlessRunner::Execute(const ScriptCommand& c)
     case Kind::DumpTree: {
         m_out << "== tree (frame " << director->getTotalFrames() << ")\n";
         if (engine::Scene* scene = director->getRunningScene())
-            m_out << SceneInspector::Tree(scene);
+            m_out << engine::SceneInspector::Tree(scene);
         else
             m_out << "(no running scene)\n";
         break;
@@ -283,10 +283,10 @@ bool HeadlessRunner::Execute(const ScriptCommand& c)
             m_out << line << "\n";
         break;
     case Kind::ExpectNode:
-        if (!SceneInspector::Find(director->getRunningScene(), c.text)) {
+        if (!engine::SceneInspector::Find(director->getRunningScene(), c.text)) {
             m_err << "script:" << c.line << ": no node at '" << c.text << "'\n";
             if (engine::Scene* scene = director->getRunningScene())
-                m_err << "the running scene:\n" << SceneInspector::Tree(scene);
+                m_err << "the running scene:\n" << engine::SceneInspector::Tree(scene);
             return false;
         }
         break;

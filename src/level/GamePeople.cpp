@@ -34,6 +34,10 @@ namespace {
 constexpr const char* kTickKey = "AutoMoonTime";
 constexpr const char* kMenuBoxKey = "CreateMenuBox";
 constexpr const char* kMoneyFile = "GameAct/Communal/GameMoneyAct.csb";
+constexpr const char* kDoubleFile = "GameAct/PeopleAct/BuffQsSgAct.csb";
+constexpr const char* kBiteFile = "GameAct/PeopleAct/BuffXxgXxAct.csb";
+constexpr const char* kBatFile = "GameAct/PeopleAct/BuffXxgBfAct.csb";
+constexpr const char* kFleeFile = "GameAct/PeopleAct/RunLangAct.csb";
 constexpr float kSixth = 1.0f / 6;
 constexpr int kCountdownTag = 7201;
 
@@ -146,7 +150,17 @@ void GamePeople::ResetCustomer()
     m_frozenNode = nullptr;
     m_moneyBuffOn = false;
     m_moneyBuffRate = 0.0f;
+    m_moneyBuffNode = nullptr;
     m_leaving = false;
+    m_walkedOut = false;
+    m_scared = false;
+    m_kind10Present = false;
+    m_doubled = false;
+    m_doubleNode = nullptr;
+    m_biteMark = false;
+    m_bitePending = false;
+    m_biteNode = nullptr;
+    m_kind6Bitten = false;
     m_face = -1;
 }
 
@@ -169,6 +183,7 @@ void GamePeople::CreatePeople(int poolIndex, bool immediate)
     if (m_seat < 0) {
         engine::Log("customer object %d found no seat", poolIndex);
         m_free = true;
+        m_walkedOut = true;
         return;
     }
     m_poolIndex = poolIndex;
@@ -232,6 +247,7 @@ void GamePeople::PeopleMovePost(bool leaving, bool happy, bool immediate)
                                            engine::CallFunc::create([this] {
                                                scheduleOnce([this](float dt) { CreateMenuBox(dt); }, 0.5f,
                                                             kMenuBoxKey);
+                                               ArrivalKindRules();
                                            })));
         return;
     }
@@ -245,7 +261,23 @@ void GamePeople::PeopleMovePost(bool leaving, bool happy, bool immediate)
         linger = 1.5f;
     else if (m_kind == 7 && !happy)
         linger = 3.0f;
+    if (m_kind == 7 && !happy) {
+        runAction(engine::Sequence::create(engine::DelayTime::create(2.0f),
+                                           engine::CallFunc::create([this] { m_scene->CreateGuestAllOut(); })));
+    } else if (m_kind == 10) {
+        m_kind10Present = false;
+        m_scene->IfSQBuffExist();
+        m_scene->SQBuffShowPeople();
+    }
     SkillHideMoneyBuff();
+    if (m_doubled)
+        ShowSqshiBuff(false);
+    if (m_biteMark && m_kind != 11) {
+        m_biteMark = false;
+        ShowXxgBuffAct(false);
+        if (m_kind == 6)
+            m_kind6Bitten = true;
+    }
     runAction(engine::Sequence::create(engine::DelayTime::create(linger),
                                        engine::CallFunc::create([this] { LeaveSeat(); }),
                                        engine::DelayTime::create(0.5f),
@@ -263,6 +295,18 @@ void GamePeople::WalkIn()
     m_figure->runAction(McAnimation::PeopleNodeComeAct());
     for (engine::Node* child : m_figure->getChildren())
         child->runAction(McAnimation::PeopleComeAct());
+}
+
+void GamePeople::ArrivalKindRules()
+{
+    if (m_kind == 11) {
+        m_biteMark = true;
+        m_bitePending = true;
+    } else if (m_kind == 10) {
+        m_kind10Present = true;
+        m_scene->IfSQBuffExist();
+        m_scene->SQBuffShowPeople();
+    }
 }
 
 void GamePeople::LeaveSeat()
@@ -315,8 +359,10 @@ void GamePeople::CreateMenuBox(float)
     SkillAddMoneyAct();
     if (m_scene->GetBoolSceneTeach() != 2)
         SetPoopleMoodFace(kFaceCalm);   // tutorials hold the patience
+    else if (m_scene->patienceDoublerPresent && m_kind != 10 && !m_doubled && !m_frozen)
+        SqshiBuffShowPeople();
     else
-        SetPeopleProBar();
+        SetPeopleProBar();   // a second order of a customer already doubled counts down too
 
     m_order = PeopleNeedFood::create(m_scene);
     m_box->addChild(m_order, 2);
@@ -337,6 +383,9 @@ void GamePeople::CreateMenuBox(float)
 
 void GamePeople::SetPeopleProBar()
 {
+    // Stopping the actions of a leaving customer would cancel its walk-out.
+    if (m_leaving)
+        return;
     unschedule(kTickKey);
     stopAllActions();
     if (!m_patienceBar)
@@ -412,6 +461,11 @@ void GamePeople::SetPoopleMoodFace(int face)
         break;
     case kFaceAngry:
         GameControl::StudioNodePlay(file, m_figure, "sq", true);
+        if (m_biteMark && m_bitePending) {
+            m_bitePending = false;
+            if (m_scene->GetXxgBuffPeople() && m_kind == 11)
+                XxgBiginShowAct();
+        }
         break;
     case kFaceHappy:
         McAudio::playPeopleEffect(m_kind, true);
@@ -423,6 +477,13 @@ void GamePeople::SetPoopleMoodFace(int face)
             GameControl::StudioNodePlay(file, m_figure, "boom", false);
         else
             GameControl::StudioNodePlay(file, m_figure, "sq", true);
+        if (m_scared && m_figure && !m_figure->getChildByName("RunLang")) {
+            // Beside the head of the figure.
+            engine::Node* flee = GameControl::ReturnStudioNode(kFleeFile, engine::Vec2(-20, 620));
+            flee->setName("RunLang");
+            m_figure->addChild(flee, 3);
+            GameControl::StudioNodePlay(kFleeFile, flee, true);
+        }
         PeopleLeave(false);
         break;
     default:
@@ -437,8 +498,7 @@ void GamePeople::PeopleLeave(bool happy)
         return;
     m_leaving = true;
     if (m_frozen) {
-        if (m_frozenNode)
-            m_frozenNode->runAction(engine::FadeOut::create(0.5f));
+        ThawNode();
         m_frozen = false;
     }
     unschedule(kTickKey);
@@ -447,10 +507,11 @@ void GamePeople::PeopleLeave(bool happy)
         stopAllActions();
         CreateMoneyTable();
         m_waiting = false;
-        m_box->removeFromParent();
-        m_box = nullptr;
-        m_order = nullptr;
-        m_patienceBar = nullptr;
+        RemoveOrderBox();
+    } else if (m_money > 0) {
+        // A two-order customer between its boxes still pays its first order.
+        stopAllActions();
+        CreateMoneyTable();
     }
     m_scene->SetPeopleZoder(m_poolIndex, 1);
     m_scene->StatisticsMonsterSum();
@@ -468,15 +529,24 @@ void GamePeople::PeopleLeaveInitState()
     m_patienceBar = nullptr;
     m_order = nullptr;
     m_frozenNode = nullptr;
+    m_doubleNode = nullptr;
+    m_biteNode = nullptr;
     m_waiting = false;
     m_frozen = false;
     m_moneyBuffOn = false;
     m_moneyBuffRate = 0.0f;
+    m_scared = false;
+    m_kind10Present = false;
+    m_doubled = false;
+    m_biteMark = false;
+    m_bitePending = false;
+    m_kind6Bitten = false;
 }
 
 void GamePeople::IfPeopleCreate()
 {
     m_leaving = false;
+    m_walkedOut = true;
     m_free = !m_moneyOnTable;
     m_scene->PeopleNullGameOver();
     m_scene->AutoCreatePoeple();
@@ -506,41 +576,20 @@ bool GamePeople::PeopleOrAddMoonLeave(bool drop, int food)
     if (!m_order || !m_waiting)
         return false;
     const int result = m_order->IfFoodMenuTrue(drop, food, true, m_moneyBuffRate);
-    if (result == 1) {
-        m_leftPatience = std::min(m_leftPatience + 8, m_maxPatience);
-        SetPeopleProBar();
-        return true;
-    }
-    if (result != 2)
+    if (result != 1 && result != 2)
         return false;
-    m_scene->heroExpEarned += 8;
-    stopAllActions();
-    if (m_kind != 4 || !m_secondOrderPending) {
-        SetPoopleMoodFace(kFaceHappy);
-        PeopleLeave(true);
-        GameControl::ControlCountTaskData(1, m_scene->GetMap(), m_kind + 1, 1);
-        return true;
-    }
-    // The first of two orders: its money is kept and the same order comes again.
-    m_secondOrderPending = false;
-    m_money = LevelMath::Add(m_money, m_order->GetOrderTotal());
-    m_leftPatience = std::min(m_leftPatience + 15, m_maxPatience);
-    unschedule(kTickKey);
-    m_waiting = false;
-    m_box->removeFromParent();
-    m_box = nullptr;
-    m_order = nullptr;
-    m_patienceBar = nullptr;
-    runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), engine::CallFunc::create([this] {
-        scheduleOnce([this](float dt) { CreateMenuBox(dt); }, 0.5f, kMenuBoxKey);
-    })));
+    OrderServed(result);
     return true;
 }
 
 void GamePeople::ConveyorPeopleFoodNeed(int result)
 {
-    if (result != 1 && result != 2)
-        return;
+    if ((result == 1 || result == 2) && m_waiting)
+        OrderServed(result);
+}
+
+void GamePeople::OrderServed(int result)
+{
     if (result == 1) {
         m_leftPatience = std::min(m_leftPatience + 8, m_maxPatience);
         SetPeopleProBar();
@@ -551,22 +600,152 @@ void GamePeople::ConveyorPeopleFoodNeed(int result)
     if (m_kind != 4 || !m_secondOrderPending) {
         SetPoopleMoodFace(kFaceHappy);
         PeopleLeave(true);
+        SetPeopleKindInfo(false);
         GameControl::ControlCountTaskData(1, m_scene->GetMap(), m_kind + 1, 1);
         return;
     }
+    // The first of two orders: its money is kept and the same order comes again.
     m_secondOrderPending = false;
     m_money = LevelMath::Add(m_money, m_order ? m_order->GetOrderTotal() : 0);
     m_leftPatience = std::min(m_leftPatience + 15, m_maxPatience);
     unschedule(kTickKey);
     m_waiting = false;
+    RemoveOrderBox();
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), engine::CallFunc::create([this] {
+        scheduleOnce([this](float dt) { CreateMenuBox(dt); }, 0.5f, kMenuBoxKey);
+    })));
+}
+
+void GamePeople::RemoveOrderBox()
+{
     if (m_box)
         m_box->removeFromParent();
     m_box = nullptr;
     m_order = nullptr;
     m_patienceBar = nullptr;
-    runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), engine::CallFunc::create([this] {
-        scheduleOnce([this](float dt) { CreateMenuBox(dt); }, 0.5f, kMenuBoxKey);
-    })));
+}
+
+void GamePeople::SetPeopleKindInfo(bool flag)
+{
+    switch (m_kind) {
+    case 4:
+        if (flag)
+            m_secondOrderPending = true;
+        break;
+    case 5:
+        if (GameStatus* status = m_scene->GetGameStatus())
+            status->FashiStopGameTime(10.0f);
+        break;
+    case 6:
+        if (m_kind6Bitten) {
+            m_scene->SkillAllAddMoonXxg(true);
+        } else {
+            m_scene->SkillAllAddMoonXxg(false);
+            m_scene->ClearXxgBuff();
+        }
+        break;
+    case 8:
+    case 9:
+        m_scene->YuRenAllAddMoon(20);
+        break;
+    default:
+        break;
+    }
+}
+
+void GamePeople::SqshiBuffShowPeople()
+{
+    if (m_kind == 10 || m_frozen)
+        return;
+    if (m_scene->IfSQBuffExist()) {
+        if (m_doubled)
+            return;
+        m_doubled = true;
+        m_maxPatience = LevelMath::Add(m_maxPatience, m_maxPatience);
+        m_leftPatience = std::min(LevelMath::Add(m_leftPatience, m_leftPatience), m_maxPatience);
+        ShowSqshiBuff(true);
+        SetPeopleProBar();
+        return;
+    }
+    if (!m_doubled)
+        return;
+    m_doubled = false;
+    m_leftPatience /= 2;
+    m_maxPatience /= 2;
+    m_leftPatience = std::min(m_leftPatience, m_maxPatience);
+    ShowSqshiBuff(false);
+    SetPeopleProBar();
+}
+
+void GamePeople::ShowSqshiBuff(bool show)
+{
+    if (show) {
+        if (!m_body || m_doubleNode)
+            return;
+        McAudio::playEffect(68);
+        m_doubleNode = GameControl::ReturnStudioNode(kDoubleFile, engine::Vec2(180, -35));
+        m_body->addChild(m_doubleNode, 1);
+        GameControl::StudioNodePlay(kDoubleFile, m_doubleNode, true);
+        m_doubleNode->setOpacity(0);
+        m_doubleNode->runAction(engine::FadeIn::create(0.5f));
+        return;
+    }
+    if (!m_doubleNode)
+        return;
+    m_doubleNode->stopAllActions();
+    m_doubleNode->runAction(engine::Sequence::create(engine::FadeOut::create(0.5f), engine::RemoveSelf::create()));
+    m_doubleNode = nullptr;
+}
+
+void GamePeople::XxgBuffShowPeople()
+{
+    m_biteMark = true;
+    ShowXxgBuffAct(true);
+    m_leftPatience = std::max(LevelMath::Trunc(float(m_leftPatience) - 0.25f * float(m_maxPatience)), 0);
+    m_bitePending = m_leftPatience > 0;
+    SetPeopleProBar();
+}
+
+void GamePeople::ShowXxgBuffAct(bool show)
+{
+    if (show) {
+        if (!m_body || m_biteNode)
+            return;
+        McAudio::playEffect(66);
+        m_biteNode = GameControl::ReturnStudioNode(kBiteFile, engine::Vec2(180, 35));
+        m_biteNode->setScale(0.8f);
+        m_body->addChild(m_biteNode, 3);
+        if (engine::ActionTimeline* timeline = GameControl::StudioNodePlay(kBiteFile, m_biteNode, 35, 100))
+            timeline->gotoFrameAndPlay(35, 100, true);
+        return;
+    }
+    if (!m_biteNode)
+        return;
+    m_biteNode->runAction(engine::Sequence::create(engine::FadeOut::create(0.5f), engine::RemoveSelf::create()));
+    m_biteNode = nullptr;
+}
+
+void GamePeople::XxgBiginShowAct()
+{
+    if (!m_body)
+        return;
+    McAudio::playEffect(67);
+    engine::Node* bat = GameControl::ReturnStudioNode(kBatFile, engine::Vec2(180, -35));
+    m_body->addChild(bat, 3);
+    GameControl::StudioNodePlay(kBatFile, bat, false);
+    bat->runAction(engine::Sequence::create(engine::DelayTime::create(1.9167f), engine::RemoveSelf::create()));
+}
+
+void GamePeople::ClearXxgBuff()
+{
+    m_biteMark = false;
+    ShowXxgBuffAct(false);
+}
+
+void GamePeople::ChaseAway()
+{
+    m_scared = true;
+    SetPoopleMoodFace(kFaceLeave);
 }
 
 int GamePeople::CountTipMoneySum() const
@@ -627,6 +806,59 @@ void GamePeople::CreateMoneyTable()
         table->addChild(m_moneyNode, 2);
     else
         addChild(m_moneyNode, 2);
+    PaidTutorialHooks();
+}
+
+void GamePeople::PaidTutorialHooks()
+{
+    KitchenLayer* kitchen = m_scene->GetKitchenLayer();
+    GameStatus* status = m_scene->GetGameStatus();
+    if (!kitchen || !status)
+        return;
+    const int map = m_scene->GetMap();
+    const int teach = kitchen->GetTeachId();
+    if ((map == 3 && teach == 8) || (map == 2 && teach == 7)) {
+        kitchen->TeachAddTouchStep();
+        status->BeginGameTime();
+        m_scene->RunPushTimePeople(1);
+    } else if (map == 1 && teach == 6) {
+        kitchen->TeachShowInfoBg(false);
+        m_scene->TeachRecoverMood();
+        status->BeginGameTime();
+        m_scene->RunPushTimePeople(2);
+    } else if (map == 1 && teach == 1) {
+        kitchen->TeachShowInfoBg(false);
+    }
+}
+
+void GamePeople::CollectedTutorialHooks()
+{
+    KitchenLayer* kitchen = m_scene->GetKitchenLayer();
+    if (!kitchen)
+        return;
+    const int map = m_scene->GetMap();
+    const int teach = kitchen->GetTeachId();
+    if (map == 1 && teach == 1) {
+        kitchen->TeachAddTouchStep();
+        if (kitchen->GetTeachStep() == 11) {
+            if (GameStatus* status = m_scene->GetGameStatus())
+                status->BeginGameTime();
+            m_scene->RunPushTimePeople(2);
+        } else {
+            // On the scene: this object may seat the next customer meanwhile.
+            SceneGame* scene = m_scene;
+            scene->runAction(engine::Sequence::create(engine::DelayTime::create(2.0f),
+                                                      engine::CallFunc::create([scene] {
+                                                          KitchenLayer* k = scene->GetKitchenLayer();
+                                                          if (!k || k->GetTeachId() != 1)
+                                                              return;
+                                                          k->TeachAddTouchStep();
+                                                          scene->AddCreatePeopleNum();
+                                                      })));
+        }
+    } else if (map == 4 && teach == 12) {
+        kitchen->TeachAddTouchStep();
+    }
 }
 
 bool GamePeople::PickupMoney(engine::Vec2 point)
@@ -669,7 +901,9 @@ void GamePeople::AutoMoneyGet()
             engine::Sequence::create(engine::DelayTime::create(0.8333f), engine::RemoveSelf::create()));
         m_moneyNode = nullptr;
     }
-    m_free = true;
+    // Money collected during the walk-out frees the object only at its end.
+    m_free = m_walkedOut;
+    CollectedTutorialHooks();
     m_scene->AutoCreatePoeple();
 }
 
@@ -717,8 +951,7 @@ void GamePeople::FireballPeople()
     runAction(engine::Sequence::create(engine::DelayTime::create(kSixth), engine::CallFunc::create([this] {
         m_leftPatience = std::max(LevelMath::Trunc(float(m_leftPatience) - 0.3f * float(m_maxPatience)), 0);
         if (m_frozen) {
-            if (m_frozenNode)
-                m_frozenNode->runAction(engine::FadeOut::create(0.5f));
+            ThawNode();
             m_frozen = false;
         }
         SetPeopleProBar();
@@ -755,11 +988,20 @@ void GamePeople::FrozenPeople()
         engine::DelayTime::create(5.0f), engine::CallFunc::create([this] {
             if (!m_frozen)
                 return;
-            if (m_frozenNode)
-                m_frozenNode->runAction(engine::FadeOut::create(0.5f));
+            ThawNode();
             m_frozen = false;
             SetPeopleProBar();
+            SqshiBuffShowPeople();
         })));
+}
+
+void GamePeople::ThawNode()
+{
+    if (!m_frozenNode)
+        return;
+    m_frozenNode->stopAllActions();
+    m_frozenNode->runAction(engine::Sequence::create(engine::FadeOut::create(0.5f), engine::RemoveSelf::create()));
+    m_frozenNode = nullptr;
 }
 
 void GamePeople::ThunderPeople()

@@ -18,9 +18,8 @@ class SceneGame;
 
 // One customer seat object of a level, reused for every customer it seats:
 // walk-in, order box, patience countdown, leaving and the hand-back of the
-// seat, the money it leaves on the table and its collection.
-// Still to be completed: the kind rules (kinds 2 to 12), the buffs, the
-// thrown items' effects and the tutorial hooks of paying and being paid.
+// seat, the rules of its kind, the money it leaves on the table and its
+// collection, and what skills and thrown items do to it.
 class GamePeople : public engine::Layer, public DataReadGame
 {
 public:
@@ -46,6 +45,19 @@ public:
     void PeopleLeaveInitState();
     void IfPeopleCreate();
     void ChangePeopleClothing(int kind);
+    // Rules of a customer whose last order is complete.
+    void SetPeopleKindInfo(bool flag);
+    // Doubling by a kind-10 customer: on while one is present, off after.
+    void SqshiBuffShowPeople();
+    void ShowSqshiBuff(bool show);
+    // Bitten by a kind-11 customer (or by one it bit).
+    void XxgBuffShowPeople();
+    void ShowXxgBuffAct(bool show);
+    void XxgBiginShowAct();
+    // The bite mark goes, without the patience it cost.
+    void ClearXxgBuff();
+    // Frightened away by a kind-7 customer: it leaves angry at once.
+    void ChaseAway();
     bool TouchPeople(engine::Vec2 point) const;
     void AutoMoonTime(float dt);
 
@@ -73,6 +85,13 @@ public:
     bool IsWaiting() const { return m_waiting; }
     bool IsFrozen() const { return m_frozen; }
     bool HasMoneyOnTable() const { return m_moneyOnTable; }
+    bool IsDoubled() const { return m_doubled; }
+    bool HasBiteMark() const { return m_biteMark; }
+    bool IsBitePending() const { return m_bitePending; }
+    bool IsScared() const { return m_scared; }
+    bool IsKind10Present() const { return m_kind10Present; }
+    bool IsMoneyBuffOn() const { return m_moneyBuffOn; }
+    bool IsSecondOrderPending() const { return m_secondOrderPending; }
     int GetSeat() const { return m_seat; }
     int GetKind() const { return m_kind; }
     int GetCustomerNumber() const { return m_customerNumber; }
@@ -101,7 +120,14 @@ protected:
 
     void ResetCustomer();
     void WalkIn();
+    void ArrivalKindRules();
     void LeaveSeat();
+    // Serving result 1 (a dish of an open order) or 2 (the order complete).
+    void OrderServed(int result);
+    void RemoveOrderBox();
+    void ThawNode();
+    void PaidTutorialHooks();
+    void CollectedTutorialHooks();
 
 private:
     SceneGame* m_scene = nullptr;        // borrowed
@@ -132,6 +158,13 @@ private:
     bool m_frozen = false;
     bool m_moneyBuffOn = false;
     bool m_leaving = false;      // from the leave to the hand-back of the seat
+    bool m_walkedOut = true;     // no customer of this object is on its way
+    bool m_scared = false;
+    bool m_kind10Present = false;
+    bool m_doubled = false;
+    bool m_biteMark = false;
+    bool m_bitePending = false;
+    bool m_kind6Bitten = false;
 
     engine::Sprite* m_body = nullptr;           // our child: the hit area, holding the rest
     engine::Node* m_figure = nullptr;
@@ -141,4 +174,6 @@ private:
     engine::Node* m_moneyNode = nullptr;        // on the scene's table node
     engine::Node* m_frozenNode = nullptr;
     engine::Node* m_moneyBuffNode = nullptr;    // on the customer layer
+    engine::Node* m_doubleNode = nullptr;
+    engine::Node* m_biteNode = nullptr;
 };

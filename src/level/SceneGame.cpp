@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "common/GameControl.h"
 #include "common/McAudio.h"
@@ -67,13 +68,14 @@ int LanguageId()
     return (language >= 0 && language < int(std::size(kTargetKeys))) ? language : 0;
 }
 
-// The daily task a served dish counts for, by map; value -1 counts nothing.
-int TaskValueOfDish(int map, int id)
+// The daily task a served dish or thrown item counts for, by map; value -1
+// counts nothing. Each item a customer takes counts here and nowhere else.
+int TaskValueOfItem(int map, int id)
 {
     switch (map) {
     case 1: return id >= 13 && id <= 15 ? 0 : -1;
     case 2: return id == 2 ? 2 : (id == 1 ? 3 : (id >= 3 && id <= 10 ? 0 : -1));
-    case 3: return id >= 2 && id <= 4 ? 4 : -1;
+    case 3: return id >= 2 && id <= 4 ? 4 : (id == FIREBALL_ITEM_ID ? 2 : (id == FROZEN_ITEM_ID ? 3 : -1));
     case 4: return id >= 2 && id <= 7 ? 5 : -1;
     case 5: return id >= 1 && id <= 14 ? 5 : (id >= 15 && id <= 26 ? 6 : -1);
     case 6: return id >= 2 && id <= 64 ? (id - 2) % 3 : -1;
@@ -619,68 +621,70 @@ void SceneGame::SceneIDTouchEnded(engine::Touch* touch, engine::Event* event)
         return;
     const engine::Vec2 p = touch->getLocation();
     if (m_map != 7) {
-        FoodWithPeopleTouch(p, true);
-        if (m_map == 5)
-            FoodWithPeopleTouchBoss(p, true);
-        AddPeopleCandMoon(p);
-        if (m_map == 5)
+        // One held item, one taker: once it is gone nobody else is offered it.
+        bool taken = FoodWithPeopleTouch(p, true);
+        if (!taken && m_map == 5)
+            taken = FoodWithPeopleTouchBoss(p, true);
+        if (!taken)
+            taken = AddPeopleCandMoon(p);
+        if (!taken && m_map == 5)
             AddPeopleCandMoonBoss(p);
     }
     // Last, so an item a customer took is gone before the trash and stations look.
     m_kitchen->KitchenTouchEnded(touch, event);
 }
 
-void SceneGame::FoodWithPeopleTouch(engine::Vec2 point, bool drop)
+bool SceneGame::FoodWithPeopleTouch(engine::Vec2 point, bool drop)
 {
     point.y += M_Touch_AddSizeY;
     if (!m_kitchen || m_map == 7)
-        return;
+        return false;
     const int id = m_kitchen->GetMoveFoodID();
     if (id == -1)
-        return;
+        return false;
+    const bool thrown = id == FROZEN_ITEM_ID || id == FIREBALL_ITEM_ID || id == THUNDER_ITEM_ID;
     for (int i = 0; i < seatCount && i < kMaxSeats; ++i) {
         GamePeople* people = m_people[size_t(i)];
         if (!people || !people->IsWaiting())
             continue;
-        if (id == FROZEN_ITEM_ID || id == FIREBALL_ITEM_ID || id == THUNDER_ITEM_ID) {
+        if (thrown) {
             // Thrown items reach frozen customers too.
             if (!drop || !people->TouchPeople(point))
                 continue;
             if (id == FROZEN_ITEM_ID) {
                 McAudio::playEffect(37);
                 people->FrozenPeople();
-                if (m_map == 3)
-                    GameControl::ControlCountTaskData(2, 3, 3, 1);
             } else if (id == THUNDER_ITEM_ID) {
                 McAudio::playEffect(62);
                 people->ThunderPeople();
             } else {
                 McAudio::playEffect(32);
                 people->FireballPeople();
-                if (m_map == 3)
-                    GameControl::ControlCountTaskData(2, 3, 2, 1);
             }
         } else {
             if (people->IsFrozen())
                 continue;
+            // Hovering goes on over everyone, so each order box can light up.
             if (!people->IfFoodNeed(drop, point, id) || !drop)
                 continue;
-            const int value = TaskValueOfDish(m_map, id);
-            if (value >= 0)
-                GameControl::ControlCountTaskData(2, m_map, value, 1);
         }
+        const int value = TaskValueOfItem(m_map, id);
+        if (value >= 0)
+            GameControl::ControlCountTaskData(2, m_map, value, 1);
         m_kitchen->TouchTrashFunc(engine::Vec2(0, 0), true);
+        return true;
     }
+    return false;
 }
 
-void SceneGame::FoodWithPeopleTouchBoss(engine::Vec2 point, bool drop)
+bool SceneGame::FoodWithPeopleTouchBoss(engine::Vec2 point, bool drop)
 {
     if (!bossLevel || !m_boss || !m_kitchen)
-        return;
+        return false;
     point.y += M_Touch_AddSizeY;
     const int id = m_map == 5 ? m_kitchen->GetMoveFoodID() : -1;
     if (id == -1 || !m_boss->IsBoxUp() || m_boss->IsAsleep())
-        return;
+        return false;
     bool hit = false;
     if (id == FIREBALL_ITEM_ID || id == FROZEN_ITEM_ID) {
         if (m_boss->TouchPeople(point) && drop) {
@@ -690,34 +694,39 @@ void SceneGame::FoodWithPeopleTouchBoss(engine::Vec2 point, bool drop)
     } else {
         hit = m_boss->IfFoodNeed(drop, point, id);
     }
-    if (hit && drop)
-        m_kitchen->TouchTrashFunc(engine::Vec2(0, 0), true);
+    if (!hit || !drop)
+        return false;
+    m_kitchen->TouchTrashFunc(engine::Vec2(0, 0), true);
+    return true;
 }
 
-void SceneGame::AddPeopleCandMoon(engine::Vec2 point)
+bool SceneGame::AddPeopleCandMoon(engine::Vec2 point)
 {
     point.y += M_Touch_AddSizeY;
     if (!m_kitchen || m_map == 7 || !m_kitchen->IsCandyHeld())
-        return;
+        return false;
     for (int i = 0; i < seatCount && i < kMaxSeats; ++i) {
         GamePeople* people = m_people[size_t(i)];
         if (!people || !people->IsWaiting() || people->IsFrozen() || !people->TouchPeople(point))
             continue;
         people->SkillAddMoon(100);
         m_kitchen->TouchTrashFunc(engine::Vec2(0, 0), true);
+        return true;
     }
+    return false;
 }
 
-void SceneGame::AddPeopleCandMoonBoss(engine::Vec2 point)
+bool SceneGame::AddPeopleCandMoonBoss(engine::Vec2 point)
 {
     if (!bossLevel || !m_boss || !m_kitchen || !m_kitchen->IsCandyHeld())
-        return;
+        return false;
     if (!m_boss->IsBoxUp() || m_boss->IsAsleep() || m_boss->IsRhythmOn())
-        return;
-    if (m_boss->TouchPeople(point)) {
-        m_boss->SkillAddMoon(100);
-        m_kitchen->TouchTrashFunc(engine::Vec2(0, 0), true);
-    }
+        return false;
+    if (!m_boss->TouchPeople(point))
+        return false;
+    m_boss->SkillAddMoon(100);
+    m_kitchen->TouchTrashFunc(engine::Vec2(0, 0), true);
+    return true;
 }
 
 bool SceneGame::FoodWithPeopleTouchForest(int seat, int tableSlot, int foodId)
@@ -782,8 +791,10 @@ void SceneGame::CreateSkillMoneyBuff(int)
 void SceneGame::FreeMoneyBuff()
 {
     moneyBuffOn = false;
+    // Every customer loses it, also one frozen or between two orders now, so
+    // none keeps the bonus after the skill ended.
     for (GamePeople* people : m_people)
-        if (people && people->IsWaiting() && !people->IsFrozen())
+        if (people)
             people->SkillHideMoneyBuff();
     if (bossLevel && m_boss && m_boss->IsBoxUp() && !m_boss->IsAsleep() && !m_boss->IsRhythmOn())
         m_boss->SkillHideMoneyBuff();
@@ -794,4 +805,87 @@ void SceneGame::TeachRecoverMood()
     for (GamePeople* people : m_people)
         if (people && people->IsWaiting() && !people->IsFrozen())
             people->SetPeopleProBar();
+}
+
+void SceneGame::SkillAllAddMoonXxg(bool onlyKind11)
+{
+    for (GamePeople* people : m_people) {
+        if (!people || !people->IsWaiting() || people->IsFrozen())
+            continue;
+        if ((people->GetKind() == 11) != onlyKind11)
+            continue;
+        people->SkillAddMoon(100);
+        if (engine::Node* body = people->GetBody())
+            CreateSkillMoodAct(body->getPosition() + engine::Vec2(20, 0));
+    }
+}
+
+void SceneGame::YuRenAllAddMoon(int seconds)
+{
+    for (GamePeople* people : m_people) {
+        if (!people || !people->IsWaiting() || people->IsFrozen())
+            continue;
+        if (people->GetKind() != 8 && people->GetKind() != 9)
+            continue;
+        people->SkillAddMoon(seconds);
+        if (engine::Node* body = people->GetBody())
+            CreateYuRenSkillMoodAct(body->getPosition() + engine::Vec2(20, 0));
+    }
+}
+
+void SceneGame::CreateYuRenSkillMoodAct(engine::Vec2 position)
+{
+    if (!m_customerLayer)
+        return;
+    constexpr const char* kFile = "GameAct/Scene_5_Act/YurenAddHpNode.csb";
+    engine::Node* effect = GameControl::ReturnStudioNode(kFile, engine::Vec2(position.x + 50, position.y - 130));
+    m_customerLayer->addChild(effect, 7);
+    GameControl::StudioNodePlay(kFile, effect, false);
+    effect->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::RemoveSelf::create()));
+}
+
+bool SceneGame::IfSQBuffExist()
+{
+    patienceDoublerPresent = false;
+    for (const GamePeople* people : m_people)
+        if (people && people->IsKind10Present())
+            patienceDoublerPresent = true;
+    return patienceDoublerPresent;
+}
+
+void SceneGame::SQBuffShowPeople()
+{
+    for (GamePeople* people : m_people)
+        if (people && people->IsWaiting() && people->GetKind() != 10)
+            people->SqshiBuffShowPeople();
+}
+
+bool SceneGame::GetXxgBuffPeople()
+{
+    std::vector<GamePeople*> victims;
+    for (GamePeople* people : m_people) {
+        if (!people || !people->IsWaiting() || people->IsFrozen() || people->HasBiteMark())
+            continue;
+        if (people->GetKind() == 7 || people->GetKind() == 11)
+            continue;
+        victims.push_back(people);
+    }
+    if (victims.empty())
+        return false;
+    victims[size_t(engine::Services::rand() % int(victims.size()))]->XxgBuffShowPeople();
+    return true;
+}
+
+void SceneGame::ClearXxgBuff()
+{
+    for (GamePeople* people : m_people)
+        if (people && people->IsWaiting() && people->GetKind() != 11 && people->HasBiteMark())
+            people->ClearXxgBuff();
+}
+
+void SceneGame::CreateGuestAllOut()
+{
+    for (GamePeople* people : m_people)
+        if (people && people->IsWaiting() && people->GetKind() != 7)
+            people->ChaseAway();
 }

@@ -81,10 +81,11 @@ public:
     void SceneIDTouchMoved(engine::Touch* touch, engine::Event* event);
     void SceneIDTouchEnded(engine::Touch* touch, engine::Event* event);
     bool TablePickupMoney(engine::Vec2 point);
-    void FoodWithPeopleTouch(engine::Vec2 point, bool drop);
-    void FoodWithPeopleTouchBoss(engine::Vec2 point, bool drop);
-    void AddPeopleCandMoon(engine::Vec2 point);
-    void AddPeopleCandMoonBoss(engine::Vec2 point);
+    // Each offer ends at its first taker and answers whether there was one.
+    bool FoodWithPeopleTouch(engine::Vec2 point, bool drop);
+    bool FoodWithPeopleTouchBoss(engine::Vec2 point, bool drop);
+    bool AddPeopleCandMoon(engine::Vec2 point);
+    bool AddPeopleCandMoonBoss(engine::Vec2 point);
     bool FoodWithPeopleTouchForest(int seat, int tableSlot, int foodId);
 
     // Effects on every waiting customer.
@@ -94,6 +95,15 @@ public:
     void FreeMoneyBuff();
     void TeachRecoverMood();
     void CreateSkillMoodAct(engine::Vec2 position);
+    // Effects the customer kinds have on the others.
+    void SkillAllAddMoonXxg(bool onlyKind11);
+    void YuRenAllAddMoon(int seconds);
+    void CreateYuRenSkillMoodAct(engine::Vec2 position);
+    bool IfSQBuffExist();
+    void SQBuffShowPeople();
+    bool GetXxgBuffPeople();
+    void ClearXxgBuff();
+    void CreateGuestAllOut();
 
     // Seams for the screens built later: the result screen, the pause menu
     // and the kitchen of the map. Each returns the node to add, or null.

@@ -66,6 +66,26 @@ TEST(Hearthbrew, ScriptFromStandardInputPrintsItsDumps)
     EXPECT_NE(r.err.find("calendar 2026-12-31T12:00:00 UTC"), std::string::npos) << r.err;
 }
 
+TEST(Hearthbrew, FirstStartScriptPrintsTheFirstRunDefaults)
+{
+    ScratchDir dir;
+    const Result r = RunHearthbrew(dir, "--headless --store '" + dir.File("store") + "'",
+                                   "wait 2.5\n"
+                                   "tap 1160 50   # skip the cartoon\n"
+                                   "wait 8\n"
+                                   "tap 660 76    # start\n"
+                                   "wait 1\n"
+                                   "dump store\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const char* kDefaults[] = {
+        "Game_Money_Save_Num=900", "Game_Scene_1_Level=1", "Data_Play_Level=1", "Game_Sound_Volume=0.8",
+        "Game_Music_Volume=0.5",   "Language_Save=true",   "Save_Game_Begin_Cg=false",
+    };
+    for (const char* line : kDefaults)
+        EXPECT_NE(r.out.find(std::string("\n") + line + "\n"), std::string::npos) << line << "\n" << r.out;
+    EXPECT_NE(r.err.find("ChannelLoginGameMsg Null 1"), std::string::npos) << r.err;
+}
+
 TEST(Hearthbrew, BareStartRunsTheDemoWithoutTouchingTheSave)
 {
     ScratchDir dir;

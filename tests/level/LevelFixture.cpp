@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
+#include "level/GamePeople.h"
 #include "level/SceneGame.h"
 
 namespace {
@@ -127,6 +129,55 @@ void LevelFixture::WriteKitchen(int map, int price) const
         for (int level = 0; level < 4; ++level)
             text << "Goods_" << g << "_" << level << "," << level << ",0,0,0,0,0," << price << ",0,5,5,2,0,0\n";
     Write(std::string(DataGame::MapDataDir(map)) + "/Kitchen_" + std::to_string(map) + ".csv", text.str());
+}
+
+void LevelFixture::WriteClothing(int kind, int money, int mood) const
+{
+    m_clothing[kind] = {money, mood};
+    std::ostringstream moneyText;
+    std::ostringstream moodText;
+    moneyText << "Kind";
+    moodText << "Kind";
+    for (int c = 1; c <= 15; ++c) {
+        moneyText << ",Cloth_" << c;
+        moodText << ",Cloth_" << c;
+    }
+    moneyText << "\n";
+    moodText << "\n";
+    for (int row = 1; row <= 20; ++row) {
+        const auto it = m_clothing.find(row - 1);
+        const int m = it != m_clothing.end() ? it->second.first : 0;
+        const int w = it != m_clothing.end() ? it->second.second : 0;
+        moneyText << "People_" << row - 1;
+        moodText << "People_" << row - 1;
+        for (int c = 1; c <= 15; ++c) {
+            moneyText << "," << m;
+            moodText << "," << w;
+        }
+        moneyText << "\n";
+        moodText << "\n";
+    }
+    Write("Data/SceneData/Clothing_Info_0_Money.csv", moneyText.str());
+    Write("Data/SceneData/Clothing_Info_1_Mood.csv", moodText.str());
+}
+
+void LevelFixture::StepTo(float seconds)
+{
+    const long long target = std::llround(seconds * 60.0f) + 1;
+    while (static_cast<long long>(m_game.Frame()) < target)
+        m_game.Step();
+}
+
+GamePeople* LevelFixture::Customer(const SceneGame* level, int n)
+{
+    if (!level)
+        return nullptr;
+    for (int i = 0; i < level->GetSeatCount(); ++i) {
+        GamePeople* people = level->GetPeople(i);
+        if (people && people->GetCustomerNumber() == n && people->GetBody())
+            return people;
+    }
+    return nullptr;
 }
 
 SceneGame* LevelFixture::LevelOf(engine::Scene* scene)

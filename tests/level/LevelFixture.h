@@ -6,6 +6,7 @@
 
 #include "support/TestDriver.h"
 
+class GamePeople;
 class SceneGame;
 
 namespace engine {
@@ -42,9 +43,15 @@ public:
                          int tipWindow) const;
     // Every station of the map at this price and open from level 0.
     void WriteKitchen(int map, int price) const;
+    // Every clothing of a customer kind gives these coins and seconds of patience.
+    void WriteClothing(int kind, int money, int mood) const;
 
     TestDriver& Game() { return m_game; }
+    // Steps until this many seconds after the level was built (its first frame).
+    void StepTo(float seconds);
     static SceneGame* LevelOf(engine::Scene* scene);
+    // The pool object seating customer number n now, or null.
+    static GamePeople* Customer(const SceneGame* level, int n);
     // Effects played so far with this file name ("star" for sfx/01_GameScene/star.mp3).
     static int EffectCount(const std::string& name);
 
@@ -55,4 +62,5 @@ private:
     std::vector<std::string> m_oldSearchPaths;
     // Decoration rows written so far, by file and row, so several calls fill one file.
     mutable std::map<std::string, std::map<int, std::string>> m_decorationRows;
+    mutable std::map<int, std::pair<int, int>> m_clothing;   // kind -> money, mood
 };

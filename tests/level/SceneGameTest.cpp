@@ -5,6 +5,7 @@
 
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "kitchens/KitchenLayer.h"
@@ -84,6 +85,56 @@ TEST_F(SceneGameTest, ArrivalsSeatOnTimeTouchesWaitForServingAndOneResultOpens)
     StepTo(game, 320.0f);
     EXPECT_EQ(level->results, 1);
     EXPECT_NE(game.Find("**/Result"), nullptr);
+}
+
+TEST_F(SceneGameTest, BarKitchenAndBannerComeInTheirOrder)
+{
+    fixture.WriteLevel(2, 1, 90, 25, 40, 60, {{3, 0, 0, 0, 0}});
+    TestDriver& game = fixture.Game();
+    TestSceneGame* level = TestSceneGame::Run(game, 2, 1);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetGameStatus()->getParent(), level);
+    EXPECT_EQ(level->GetGameStatus()->getLocalZOrder(), 150);
+    EXPECT_EQ(level->Kitchen()->getParent(), level);
+    EXPECT_EQ(level->Kitchen()->getLocalZOrder(), 0);
+    engine::Node* dim = nullptr;
+    for (engine::Node* child : level->getChildren())
+        if (child->getLocalZOrder() == 199)
+            dim = child;
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(dim->getOpacity(), 150);
+
+    StepTo(game, 0.95f);
+    EXPECT_EQ(game.Find("**/LevelTarget"), nullptr);
+    EXPECT_EQ(LevelFixture::EffectCount("beginzhi"), 0);
+    StepTo(game, 1.05f);
+    engine::Node* banner = game.Find("**/LevelTarget");
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->getLocalZOrder(), 200);
+    auto* target = dynamic_cast<engine::Label*>(TestDriver::Find(banner, "**/TargetMoney"));
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->getString(), "25");
+    EXPECT_EQ(LevelFixture::EffectCount("beginzhi"), 1);
+    EXPECT_EQ(TestDriver::Find(banner, "**/TargetBag"), nullptr);
+
+    StepTo(game, 1.55f);
+    EXPECT_NE(TestDriver::Find(banner, "**/TargetBag"), nullptr);
+    EXPECT_EQ(LevelFixture::EffectCount("beginding"), 1);
+    EXPECT_EQ(level->customersPlaced, 0);
+    EXPECT_EQ(dim->getOpacity(), 150);
+
+    // Serving opens the dim layer over 5/12 s; it stays, see-through.
+    StepTo(game, 3.45f);
+    game.Tap(kOpenFloor);
+    EXPECT_EQ(level->Kitchen()->began, 0) << "touches wait for 3.5 s";
+    StepTo(game, 3.55f);
+    EXPECT_EQ(level->customersPlaced, 1);
+    game.Tap(kOpenFloor);
+    EXPECT_EQ(level->Kitchen()->began, 1);
+    StepTo(game, 3.5f + 5.0f / 12 + 0.02f);
+    EXPECT_EQ(dim->getOpacity(), 0);
+    EXPECT_EQ(dim->getParent(), level);
+    EXPECT_EQ(LevelFixture::EffectCount("beginzhi"), 1);
 }
 
 TEST_F(SceneGameTest, ResultOpensThreeSecondsAfterTheEnd)

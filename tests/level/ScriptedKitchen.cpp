@@ -1,7 +1,10 @@
 #include "level/ScriptedKitchen.h"
 
 #include "engine/Node.h"
+#include "engine/Sprite.h"
 #include "engine/Scene.h"
+#include "engine/Touch.h"
+#include "level/GamePeople.h"
 #include "support/TestDriver.h"
 
 ScriptedKitchen* ScriptedKitchen::create(GameStatus* status, int levelInMap, SceneGame* scene)
@@ -31,13 +34,15 @@ void ScriptedKitchen::KitchenTouchMoved(engine::Touch*, engine::Event*)
     ++moved;
 }
 
-void ScriptedKitchen::KitchenTouchEnded(engine::Touch*, engine::Event*)
+void ScriptedKitchen::KitchenTouchEnded(engine::Touch* touch, engine::Event*)
 {
     ++ended;
     heldWhenEnded = heldFood;
+    endedAt = touch->getLocation();
     // What nobody took flies back and is held no more.
     heldFood = -1;
     m_busy = false;
+    m_candyHeld = false;
 }
 
 void ScriptedKitchen::TouchTrashFunc(const engine::Vec2&, bool wasConsumed)
@@ -98,4 +103,19 @@ engine::Node* TestSceneGame::CreatePauseLayer()
 ScriptedKitchen* TestSceneGame::Kitchen() const
 {
     return static_cast<ScriptedKitchen*>(GetKitchenLayer());
+}
+
+engine::Vec2 FingerOver(const GamePeople* customer)
+{
+    return customer->GetBody()->getPosition() - engine::Vec2(0, 80);
+}
+
+void DropOnCustomer(TestDriver& game, ScriptedKitchen* kitchen, const GamePeople* customer, int food)
+{
+    kitchen->pickUp = true;
+    kitchen->heldFood = food;
+    if (food == -1)
+        kitchen->SetCandyHeld(true);
+    const engine::Vec2 to = FingerOver(customer);
+    game.Drag(engine::Vec2(to.x, 40), to);
 }

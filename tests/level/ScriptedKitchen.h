@@ -19,6 +19,9 @@ public:
     void TouchTrashFunc(const engine::Vec2& point, bool consumed) override;
     engine::Node* GetTableNode() const override { return m_table; }
     int GetTeachId() const override { return teachId; }
+    int GetTeachStep() const override { return teachStep; }
+    void TeachAddTouchStep() override { ++teachStep; ++touchSteps; }
+    void TeachShowInfoBg(bool shown) override { infoBgShown = shown; }
 
     void SetBusy(bool busy) { m_busy = busy; }
     void SetCandyHeld(bool held) { m_candyHeld = held; }
@@ -27,16 +30,28 @@ public:
     bool pickUp = false;
     int heldFood = -1;
     int teachId = -1;
+    int teachStep = 0;
+    int touchSteps = 0;
+    bool infoBgShown = true;
     int began = 0;
     int moved = 0;
     int ended = 0;
     int consumed = 0;   // items a customer took
     int heldWhenEnded = -1;
+    engine::Vec2 endedAt;
 
 private:
     ScriptedKitchen() = default;
     engine::Node* m_table = nullptr;
 };
+
+class GamePeople;
+
+// Picks up food (or a candy when food is -1) away from everyone and releases
+// it so that the drop point, 50 above the finger, lies on the customer.
+void DropOnCustomer(TestDriver& game, ScriptedKitchen* kitchen, const GamePeople* customer, int food);
+// The release point of DropOnCustomer for this customer.
+engine::Vec2 FingerOver(const GamePeople* customer);
 
 // The level scene with the scripted kitchen, counting the result screens and
 // pause menus it was asked for.

@@ -1,15 +1,13 @@
 #include "support/TestDriver.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <sstream>
-#include <vector>
 
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
+#include "engine/SceneInspector.h"
 #include "engine/Services.h"
 #include "engine/Touch.h"
 
@@ -111,73 +109,9 @@ Vec2 TestDriver::WorldCenter(const Node* node)
     return node->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
 }
 
-namespace {
-
-bool Matches(const Node* node, const std::string& segment)
-{
-    if (!segment.empty() && segment[0] == '#')
-        return node->getTag() == std::atoi(segment.c_str() + 1);
-    return node->getName() == segment;
-}
-
-Node* FindDeep(Node* root, const std::string& segment)
-{
-    for (Node* child : root->getChildren()) {
-        if (Matches(child, segment))
-            return child;
-        if (Node* found = FindDeep(child, segment))
-            return found;
-    }
-    return nullptr;
-}
-
-void Dump(const Node* node, int depth, std::ostringstream& out)
-{
-    out << std::string(size_t(depth) * 2, ' ') << node->getDescription();
-    if (!node->getName().empty())
-        out << " name=" << node->getName();
-    if (node->getTag() != Node::kInvalidTag)
-        out << " tag=" << node->getTag();
-    out << " z=" << node->getLocalZOrder() << " pos=(" << node->getPositionX() << ","
-        << node->getPositionY() << ")";
-    if (!node->isVisible())
-        out << " hidden";
-    if (node->getOpacity() != 255)
-        out << " opacity=" << int(node->getOpacity());
-    out << "\n";
-    for (const Node* child : node->getChildren())
-        Dump(child, depth + 1, out);
-}
-
-} // namespace
-
 Node* TestDriver::Find(Node* root, const std::string& path)
 {
-    Node* node = root;
-    std::stringstream in(path);
-    std::string segment;
-    bool deep = false;
-    while (node && std::getline(in, segment, '/')) {
-        if (segment.empty())
-            continue;
-        if (segment == "**") {
-            deep = true;
-            continue;
-        }
-        if (deep) {
-            node = FindDeep(node, segment);
-            deep = false;
-            continue;
-        }
-        Node* next = nullptr;
-        for (Node* child : node->getChildren())
-            if (Matches(child, segment)) {
-                next = child;
-                break;
-            }
-        node = next;
-    }
-    return node;
+    return engine::SceneInspector::Find(root, path);
 }
 
 Node* TestDriver::Find(const std::string& path) const
@@ -187,10 +121,7 @@ Node* TestDriver::Find(const std::string& path) const
 
 std::string TestDriver::Tree(const Node* root)
 {
-    std::ostringstream out;
-    if (root)
-        Dump(root, 0, out);
-    return out.str();
+    return engine::SceneInspector::Tree(root);
 }
 
 std::string TestDriver::Tree() const

@@ -1,4 +1,4 @@
-#include "host/SceneInspector.h"
+#include "engine/SceneInspector.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "support/TestDriver.h"
 
 using engine::Node;
+using engine::SceneInspector;
 
 namespace {
 

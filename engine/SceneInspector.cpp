@@ -1,11 +1,11 @@
-#include "host/SceneInspector.h"
+#include "engine/SceneInspector.h"
 
 #include <cstdlib>
 #include <sstream>
 
 #include "engine/Node.h"
 
-using engine::Node;
+namespace engine {
 
 namespace {
 
@@ -85,3 +85,5 @@ std::string SceneInspector::Tree(const Node* root)
         Dump(root, 0, out);
     return out.str();
 }
+
+} // namespace engine

@@ -125,10 +125,14 @@ TEST(GameLayerHouse, HeldItemFollowsTheFingerThenFliesHomeWhileBusyBlocksAPickUp
     game.StepSeconds(0.3f);
     EXPECT_EQ(kitchen->GetCandleState(0), 0) << "the tapped candle went out";
 
-    // Home again, the topping can be lifted anew.
+    // Home again, the topping can be lifted anew; let go right over its home,
+    // it is back on the next frame.
     game.TouchDown(kRedChili);
     EXPECT_TRUE(kitchen->GetDragFlag(GameLayerHouse::kDragRedChili));
-    game.TouchUp(kRedChili);
+    game.TouchUp(kRedChiliHome - engine::Vec2(0, 50));
+    game.Step();
+    EXPECT_FALSE(kitchen->IsMoveBusy());
+    EXPECT_FALSE(chili->isVisible());
 }
 
 TEST(GameLayerHouse, TrashTakesTheHeldItemForHalfItsPriceTruncated)

@@ -34,13 +34,19 @@ constexpr ArrowPlace kArrowPlaces[] = {
 };
 const engine::Vec2 kBigBubbleArrow(345, -15);
 
-// The figure and the text on the two bubble pictures.
-constexpr float kNormalWidth = 205.0f;
-constexpr float kNormalLine = 24.0f;
-const engine::Vec2 kElfinAt(-40, 70);
-const engine::Vec2 kLabelAt(140, 90);
-const engine::Vec2 kLabelAtBig(180, 90);
-constexpr float kFontSize = 20.0f;
+// The guide figure stands mirrored at the bubble's left edge.
+const engine::Vec2 kElfinAt(-15, 80);
+constexpr float kElfinScale = 0.8f;
+// On the big bubble the text moves right by half the extra width.
+constexpr float kBigShiftX = 42.0f;
+const engine::Color4B kTextColour(130, 69, 40, 255);
+
+// The text's look per language: size, extra kerning, line height, place on
+// the bubble and line width.
+const TeachLayer::TextStyle kTextStyles[DataGame::kLanguageCount] = {
+    {30, 0, 24, {121, 93}, 205}, {24, 0, 28, {121, 87}, 205}, {24, 0, 28, {121, 87}, 205},
+    {20, 2, 26, {121, 82}, 205}, {20, 2, 26, {121, 82}, 205}, {26, 0, 22, {121, 93}, 215},
+};
 
 // The trash tutorial's bubble stands above the trash can.
 const engine::Vec2 kTrashBubbleAt(420, 190);
@@ -83,6 +89,36 @@ int TeachLayer::CurrentLanguageId()
 {
     const int id = engine::SettingsStore::getInstance()->getInt("Game_Language_String", 0);
     return (id >= 0 && id < kLanguageCount) ? id : 0;
+}
+
+const TeachLayer::TextStyle& TeachLayer::TextStyleOf(int languageId)
+{
+    if (languageId < 0 || languageId >= kLanguageCount)
+        return kTextStyles[0];
+    return kTextStyles[languageId];
+}
+
+engine::Label* TeachLayer::CreateTextLabel() const
+{
+    const int language = CurrentLanguageId();
+    const TextStyle& style = TextStyleOf(language);
+    engine::Label* label = engine::Label::createWithTTF(std::string(), FontPathTable[language], style.fontSize);
+    label->setAdditionalKerning(style.kerning);
+    label->setLineHeight(style.lineHeight);
+    label->setMaxLineWidth(style.lineWidth);
+    label->setTextColor(kTextColour);
+    label->setPosition(style.position);
+    label->setName("TeachText");
+    return label;
+}
+
+engine::Node* TeachLayer::CreateElfin() const
+{
+    engine::Node* elfin = GameControl::ReturnStudioNode(kElfinFile, kElfinAt);
+    elfin->setScale(-kElfinScale, kElfinScale);
+    elfin->setName("TeachElfin");
+    GameControl::StudioNodePlay(kElfinFile, elfin, true);
+    return elfin;
 }
 
 bool TeachLayer::InitTeach(SceneGame* scene, int map)
@@ -138,18 +174,10 @@ void TeachLayer::CreateShowInfoBg(int textId, int textStep)
     m_arrow->setVisible(false);
     m_infoBg->addChild(m_arrow, 3);
 
-    m_elfin = GameControl::ReturnStudioNode(kElfinFile, kElfinAt);
-    m_elfin->setName("TeachElfin");
-    m_infoBg->addChild(m_elfin, 2);
-    GameControl::StudioNodePlay(kElfinFile, m_elfin, true);
+    m_elfin = CreateElfin();
+    m_infoBg->addChild(m_elfin, 3);
 
-    const int language = CurrentLanguageId();
-    m_label = engine::Label::createWithTTF(std::string(), FontPathTable[language], kFontSize);
-    m_label->setMaxLineWidth(kNormalWidth);
-    m_label->setLineHeight(kNormalLine);
-    m_label->setTextColor(engine::Color4B(96, 60, 30, 255));
-    m_label->setPosition(kLabelAt);
-    m_label->setName("TeachText");
+    m_label = CreateTextLabel();
     m_infoBg->addChild(m_label, 2);
 
     m_shownText = TeachText(textId, textStep);
@@ -205,7 +233,8 @@ void TeachLayer::setBgTextScale(float width, float lineHeight, bool big)
     m_label->setMaxLineWidth(width);
     m_label->setLineHeight(lineHeight);
     SetBubblePicture(big);
-    m_label->setPosition(big ? kLabelAtBig : kLabelAt);
+    const engine::Vec2 at = TextStyleOf(CurrentLanguageId()).position;
+    m_label->setPosition(big ? engine::Vec2(at.x + kBigShiftX, at.y) : at);
     m_elfin->setPosition(kElfinAt);
 }
 
@@ -284,16 +313,9 @@ void TeachLayer::TrashTeachCreate()
         m_trashBg->setAnchorPoint(engine::Vec2(0, 0));
         m_trashBg->setName("TrashTeachBg");
         addChild(m_trashBg, 11);
-        engine::Node* elfin = GameControl::ReturnStudioNode(kElfinFile, kElfinAt);
-        m_trashBg->addChild(elfin, 2);
-        GameControl::StudioNodePlay(kElfinFile, elfin, true);
-        engine::Label* label = engine::Label::createWithTTF(TeachText(kTrashTeachId, 0),
-                                                            FontPathTable[CurrentLanguageId()], kFontSize);
-        label->setMaxLineWidth(kNormalWidth);
-        label->setLineHeight(kNormalLine);
-        label->setTextColor(engine::Color4B(96, 60, 30, 255));
-        label->setPosition(kLabelAt);
-        label->setName("TeachText");
+        m_trashBg->addChild(CreateElfin(), 3);
+        engine::Label* label = CreateTextLabel();
+        label->setString(TeachText(kTrashTeachId, 0));
         m_trashBg->addChild(label, 2);
         engine::Sprite* arrow = Picture(kArrow);
         arrow->setRotation(45.0f);

@@ -37,6 +37,17 @@ public:
     // The dictionary every in-level tutorial reads its texts from.
     static constexpr const char* kTextFile = "GameFonts/GameTeach.xml";
 
+    // How a language's text sits on the bubble.
+    struct TextStyle
+    {
+        float fontSize;
+        float kerning;
+        float lineHeight;
+        engine::Vec2 position;
+        float lineWidth;
+    };
+    static const TextStyle& TextStyleOf(int languageId);
+
     // Decides at level start whether a scripted tutorial runs and shows it.
     virtual void IfTeachBool(int levelInMap) = 0;
     // True when a station with this gate may react now: always while no
@@ -101,13 +112,20 @@ protected:
     // The arrow on the bubble pulses for ever.
     void PulseArrow();
     bool IsEnglish() const { return CurrentLanguageId() == 0; }
+    // The text label in the player's language's style, and the guide figure
+    // playing, for a bubble of a map's own.
+    engine::Label* CreateTextLabel() const;
+    engine::Node* CreateElfin() const;
+    engine::Sprite* GetArrow() const { return m_arrow; }
+    engine::Node* GetElfin() const { return m_elfin; }
+    engine::Label* GetTextLabel() const { return m_label; }
+    std::string TeachText(int textId, int textStep) const;
 
     int m_teachId = -1;
     int m_teachStep = -1;
     int m_map = 0;
 
 private:
-    std::string TeachText(int textId, int textStep) const;
     void SetBubblePicture(bool big);
 
     SceneGame* m_scene = nullptr;                 // borrowed: the level scene

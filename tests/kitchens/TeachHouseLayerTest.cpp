@@ -292,8 +292,13 @@ TEST(TeachHouseLayer, TrashTutorialShowsOnceAndNeverOverAnotherTutorial)
 
 TEST(TeachHouseLayer, BubbleSpeaksThePlayersLanguage)
 {
-    struct Case { int language; const char* prefix; };
-    const Case kCases[] = {{0, "en_"}, {1, ""}, {2, ""}, {3, "Jp_"}, {4, "Ko_"}, {5, "De_"}, {9, "en_"}};
+    struct Case { int language; const char* prefix; const char* font; float size; float width; };
+    const Case kCases[] = {
+        {0, "en_", "GameFonts/fonts_en.ttf", 30, 205}, {1, "", "GameFonts/fonts_cn.ttf", 24, 205},
+        {2, "", "GameFonts/fonts_ct.ttf", 24, 205},    {3, "Jp_", "GameFonts/fonts_jp.ttf", 20, 205},
+        {4, "Ko_", "GameFonts/fonts_ko.ttf", 20, 205}, {5, "De_", "GameFonts/fonts_en.ttf", 26, 215},
+        {9, "en_", "GameFonts/fonts_en.ttf", 30, 205},
+    };
     std::vector<std::string> seen;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.language);
@@ -302,6 +307,11 @@ TEST(TeachHouseLayer, BubbleSpeaksThePlayersLanguage)
         teach.Start(3);
         EXPECT_FALSE(teach.Layer().GetShownText().empty());
         seen.push_back(teach.Layer().GetShownText());
+        const auto* label = dynamic_cast<const engine::Label*>(TestDriver::Find(&teach.Layer(), "**/TeachText"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getFontFile(), c.font);
+        EXPECT_EQ(label->getFontSize(), c.size);
+        EXPECT_EQ(label->getMaxLineWidth(), c.width);
     }
     EXPECT_NE(seen[0], seen[1]);
     EXPECT_EQ(seen[1], seen[2]) << "both Chinese scripts read the same key";

@@ -133,14 +133,14 @@ void GameLayerKitchen::TrashRecycleMoney()
 {
     const int sum = HeldPartsPrice();
     // Integer division truncates toward zero: 7 costs 3, 1 costs nothing.
-    m_lastTrashCharge = sum / -2;
+    const int charge = sum / -2;
     if (m_trashSprite) {
         const engine::Vec2 at = m_trashSprite->getPosition() + engine::Vec2(50, 25);
         GameControl::MoneyVanishAnimation(m_trashSprite->getParent(), kTrashMoneyZ, kTrashMoneyFont, 30, 35, '.',
-                                          at, m_lastTrashCharge, 0.7f, false);
+                                          at, charge, 0.7f, false);
     }
     if (m_gameStatus)
-        m_gameStatus->UpdataGameMoney(m_lastTrashCharge);
+        m_gameStatus->UpdataGameMoney(charge);
 }
 
 void GameLayerKitchen::TouchEndFoodBreak(const engine::Vec2& point)

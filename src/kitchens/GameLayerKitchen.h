@@ -57,9 +57,6 @@ public:
     engine::Node* GetTrashActNode() const { return m_trashAct; }
     const engine::Size& GetVisibleSize() const { return m_visibleSize; }
 
-    // Money shown and taken by the last trash charge; tests read it.
-    int LastTrashCharge() const { return m_lastTrashCharge; }
-
     // Where a released item returns and what it gets back there.
     struct FlyBack
     {
@@ -108,5 +105,4 @@ protected:
     engine::Sprite* m_trashSprite = nullptr;   // on a background sprite
     engine::Node* m_trashAct = nullptr;        // on a background sprite
     bool m_trashLidOpen = false;
-    int m_lastTrashCharge = 0;
 };

@@ -108,7 +108,7 @@ public:
     BarbecueGoodsCandies* GetCandies() const { return m_candies; }
     bool IsBallHeld() const { return m_ballHeld; }
 
-    // The belt's state, for tests and the level's end.
+    // The belt's state.
     int GetBeltTime() const { return m_beltTime; }
     float GetReleaseInterval() const;
     int GetQueueCount() const { return m_queueCount; }

@@ -230,3 +230,22 @@ TEST(HouseTutorialScenario, ThirdLevelTeachesRedChiliThenSeatsTheRest)
     EXPECT_TRUE(house.StepUntil([first] { return first->HasMoneyOnTable(); }, 20))
         << "the first customer ordered exactly the taught burger";
 }
+
+TEST(HouseTutorialScenario, OneTextTutorialsLetTheClockRunAndTheirFirstCustomerOrdersWhatOpened)
+{
+    struct Case { int level; int teachId; int dish; };
+    const Case kCases[] = {{5, 3, 3}, {24, 4, 15}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.level);
+        PackageLevel house;
+        ASSERT_NE(house.Start(c.level), nullptr);
+        ASSERT_EQ(house.Teach()->GetTeachId(), c.teachId);
+        house.Game().StepSeconds(SceneGame::kServingStart + 0.1f);
+        EXPECT_TRUE(house.Level()->GetGameStatus()->IsClockRunning());
+        EXPECT_TRUE(house.StepUntil([&] { return house.Waiting(c.dish) != nullptr; }, 8));
+        ASSERT_TRUE(house.StepUntil([&] { return house.Step() == 1; }, 7));
+        house.Game().Tap(kNowhere);
+        EXPECT_EQ(house.Teach()->GetTeachId(), -1);
+        EXPECT_FALSE(TeachLayer::IsTeachPending(c.teachId));
+    }
+}

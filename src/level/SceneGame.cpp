@@ -22,6 +22,8 @@
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "kitchens/KitchenLayer.h"
+#include "level/GameOver.h"
+#include "level/GamePauseLayer.h"
 #include "level/GamePeople.h"
 #include "level/GamePeopleBoss.h"
 #include "level/GameStatus.h"
@@ -528,14 +530,12 @@ void SceneGame::OpenResultLayer()
 
 engine::Node* SceneGame::CreateResultLayer(int earnedMoney)
 {
-    engine::Log("level %d-%d over with %d earned; no result screen yet", m_map, m_level, earnedMoney);
-    return nullptr;
+    return GameOver::create(this, earnedMoney);
 }
 
 engine::Node* SceneGame::CreatePauseLayer()
 {
-    engine::Log("no pause menu yet");
-    return nullptr;
+    return GamePauseLayer::create(this);
 }
 
 bool SceneGame::IfMoveFoodNowBool() const

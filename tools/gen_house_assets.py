@@ -4,8 +4,9 @@ backgrounds, decorations, belt, station and item pictures and the hit boxes
 the stations test touches against (and the candy jars of maps 2 to 4, whose
 code the house jar shares); the studio files of the trash can, the
 magic circle, the candles, the guide figure and the pointing arrows; the grill
-particles; the candy jar's pictures and price font; and the tutorial texts
-"GameFonts/GameTeach.xml" in the six languages.
+particles; the candy jar's pictures and price font; and the house's tutorial texts
+in "GameFonts/GameTeach.xml" in the six languages (the dictionary all maps'
+tutorials share: the other maps' keys in it are kept).
 
 Every picture is a placeholder in a colour of its own with its name written on
 it. Hit boxes are sized so that the boxes of neighbouring stations do not
@@ -14,6 +15,8 @@ overlap at their layout points.
 Run from anywhere: python3 tools/gen_house_assets.py [assets-dir]"""
 
 import os
+import plistlib
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -382,12 +385,20 @@ TEACH_TEXTS = {
 }
 
 
-def teach_dictionary():
+HOUSE_TEACH_KEY = re.compile(r"^(en_|Jp_|Ko_|De_)?Scene_1_Teach_ID_\d+_\d+$")
+
+
+def teach_dictionary(path):
+    """The tutorial dictionary with the house's texts; the other maps' texts
+    already in the file stay as they are."""
     entries = {}
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            entries = {k: v for k, v in plistlib.load(f).items() if not HOUSE_TEACH_KEY.match(k)}
     for (text_id, step), texts in sorted(TEACH_TEXTS.items()):
         for prefix, n in PREFIXES:
             entries["%sScene_1_Teach_ID_%d_%d" % (prefix, text_id, step)] = texts[n]
-    return entries
+    return {k: entries[k] for k in sorted(entries)}
 
 
 def main():
@@ -407,7 +418,8 @@ def main():
         assetlib.write_studio(os.path.join(root, name), tree, animations, duration=duration)
     for name, values in PARTICLES:
         assetlib.write_plist(os.path.join(root, name), values)
-    assetlib.write_plist(os.path.join(root, "GameFonts/GameTeach.xml"), teach_dictionary())
+    teach = os.path.join(root, "GameFonts/GameTeach.xml")
+    assetlib.write_plist(teach, teach_dictionary(teach))
 
 
 if __name__ == "__main__":

@@ -128,7 +128,7 @@ private:
 
 } // namespace
 
-TEST(HouseTutorialScenario, FirstLevelTeachesABurgerAndADrinkThenStartsTheClock)
+TEST(HouseTutorialPackage, FirstLevelTeachesABurgerAndADrinkThenStartsTheClock)
 {
     PackageLevel house;
     ASSERT_NE(house.Start(1), nullptr);
@@ -174,7 +174,7 @@ TEST(HouseTutorialScenario, FirstLevelTeachesABurgerAndADrinkThenStartsTheClock)
     EXPECT_TRUE(house.StepUntil([&] { return house.WaitingCount() > 0; }, 30)) << "the schedule runs on";
 }
 
-TEST(HouseTutorialScenario, SecondLevelTeachesTheBallAndEndsOnTheFirstPayment)
+TEST(HouseTutorialPackage, SecondLevelTeachesTheBallAndEndsOnTheFirstPayment)
 {
     PackageLevel house;
     ASSERT_NE(house.Start(2), nullptr);
@@ -202,7 +202,7 @@ TEST(HouseTutorialScenario, SecondLevelTeachesTheBallAndEndsOnTheFirstPayment)
     EXPECT_TRUE(house.Level()->GetGameStatus()->IsClockRunning());
 }
 
-TEST(HouseTutorialScenario, ThirdLevelTeachesRedChiliThenSeatsTheRest)
+TEST(HouseTutorialPackage, ThirdLevelTeachesRedChiliThenSeatsTheRest)
 {
     PackageLevel house;
     ASSERT_NE(house.Start(3), nullptr);
@@ -231,7 +231,7 @@ TEST(HouseTutorialScenario, ThirdLevelTeachesRedChiliThenSeatsTheRest)
         << "the first customer ordered exactly the taught burger";
 }
 
-TEST(HouseTutorialScenario, OneTextTutorialsLetTheClockRunAndTheirFirstCustomerOrdersWhatOpened)
+TEST(HouseTutorialPackage, OneTextTutorialsLetTheClockRunAndTheirFirstCustomerOrdersWhatOpened)
 {
     struct Case { int level; int teachId; int dish; };
     const Case kCases[] = {{5, 3, 3}, {24, 4, 15}};

@@ -111,7 +111,8 @@ private:
 TEST(HouseScenario, LaterLevelServesABurgerByBeltABottleByHandAndTrashesBurntMeat)
 {
     HouseScenario house;
-    ASSERT_NE(house.Start(12, {{10, 0, 0, 0, 0}, {13, 0, 0, 1, 0}}), nullptr);
+    // The late third customer keeps the level open once the first two are served.
+    ASSERT_NE(house.Start(12, {{10, 0, 0, 0, 0}, {13, 0, 0, 1, 0}, {13, 0, 0, 200, 0}}), nullptr);
     GameLayerHouse* kitchen = house.House();
     ASSERT_NE(kitchen, nullptr);
     ASSERT_EQ(kitchen->GetTeachId(), -1);

@@ -187,7 +187,6 @@ void TeachLayer::CreateShowInfoBg(int textId, int textStep)
 
 void TeachLayer::SetBubblePicture(bool big)
 {
-    m_bigBubble = big;
     if (!m_infoBg)
         return;
     const char* name = big ? kBubbleBig : kBubble;

@@ -95,7 +95,7 @@ protected:
     // The gate that step opens, -1 for a step that opens none.
     virtual int GateOfStep(int step) const = 0;
 
-    // Builds the bubble (hidden until placed) showing text (textId, textStep).
+    // Builds the bubble, in the middle until placed, showing text (textId, textStep).
     void CreateShowInfoBg(int textId, int textStep);
     // After delay seconds the tutorial's first step, unless it ended meanwhile.
     void BeginFirstStepAfter(float delay, int firstStep);
@@ -135,7 +135,6 @@ private:
     engine::Label* m_label = nullptr;             // child of the bubble
     engine::Node* m_arrows = nullptr;             // our child while shown
     engine::Sprite* m_trashBg = nullptr;          // our child
-    engine::EventListenerTouchOneByOne* m_listener = nullptr;
+    engine::EventListenerTouchOneByOne* m_listener = nullptr;   // the dispatcher's, bound to us
     std::string m_shownText;
-    bool m_bigBubble = false;
 };

@@ -219,6 +219,7 @@ TEST(GameLayerHouse, BeltCarriesAPlateToTheCustomerWhoOrderedItNotByHand)
     ASSERT_TRUE(house.StepUntil([kitchen] { return !kitchen->IsMoveBusy(); }, 2));
     EXPECT_TRUE(customer->IsWaiting());
     EXPECT_EQ(kitchen->GetPanzi()->GetPlateDish(0), 1);
+    EXPECT_EQ(kitchen->GetPanzi()->GetHeldPlate(), -1) << "home again, the plate is no longer held";
 
     // A plate without a dish is refused by the magic circle.
     house.Drag(kPlate1, kMagicCircle - engine::Vec2(0, 50));

@@ -615,7 +615,11 @@ bool GameLayerHouse::HeldFlyBack(FlyBack& fly)
         fly.home = LayoutRow(plate);
         fly.z = kHomeZ - plate;
         fly.scale = BarbecueGoodsPanzi::PlateScale(plate);
-        fly.done = [this] { TeachShowInfoBg(false); };
+        fly.done = [this] {
+            TeachShowInfoBg(false);
+            if (m_panzi)
+                m_panzi->ReleasePlate();
+        };
         return true;
     }
     case kDragGrill: {
@@ -637,6 +641,10 @@ bool GameLayerHouse::HeldFlyBack(FlyBack& fly)
         const int bottle = m_drink->GetHeldBottle();
         fly.node = m_drink->GetBottleSprite(bottle);
         fly.home = LayoutRow(kRowBottle + bottle);
+        fly.done = [this] {
+            if (m_drink)
+                m_drink->ReleaseBottle();
+        };
         return true;
     }
     case kDragRedChili:

@@ -127,6 +127,8 @@ bool TeachLayer::InitTeach(SceneGame* scene, int map)
         return false;
     m_scene = scene;
     m_map = map;
+    // Read once: every bubble of the level looks its text up here.
+    m_texts = engine::PropertyList::readStringDictionary(kTextFile);
     m_teachId = -1;
     m_teachStep = -1;
     m_listener = engine::EventListenerTouchOneByOne::create();
@@ -151,9 +153,8 @@ std::string TeachLayer::TeachText(int textId, int textStep) const
 {
     const std::string key = std::string(LanguagePrefix(CurrentLanguageId())) +
                             engine::StringFormat("Scene_%d_Teach_ID_%d_%d", m_map, textId, textStep);
-    const auto texts = engine::PropertyList::readStringDictionary(kTextFile);
-    const auto found = texts.find(key);
-    if (found == texts.end()) {
+    const auto found = m_texts.find(key);
+    if (found == m_texts.end()) {
         engine::Log("tutorial text %s is missing", key.c_str());
         return std::string();
     }

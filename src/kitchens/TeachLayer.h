@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "data/DataGame.h"
 #include "engine/Layer.h"
@@ -137,4 +138,5 @@ private:
     engine::Sprite* m_trashBg = nullptr;          // our child
     engine::EventListenerTouchOneByOne* m_listener = nullptr;   // the dispatcher's, bound to us
     std::string m_shownText;
+    std::unordered_map<std::string, std::string> m_texts;   // the dictionary, every language
 };

@@ -13,6 +13,7 @@
 #include "engine/Action.h"
 #include "engine/ActionTimeline.h"
 #include "engine/Label.h"
+#include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "kitchens/house/BarbecueGoodsDrink.h"
@@ -26,6 +27,7 @@
 #include "level/LevelFixture.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
+#include "worldmap/SceneSelectLevel.h"
 
 namespace {
 
@@ -165,6 +167,81 @@ public:
         return Status()->GetEarnedMoney() - before;
     }
 
+    // Level 1's tutorial followed step by step; adds what its two customers paid.
+    void PlayTutorial(int& earned)
+    {
+        ASSERT_NE(House(), nullptr);
+        ASSERT_EQ(Teach()->GetTeachId(), 1);
+        // The burger lesson: a text to tap away, then plate, meat, ripe piece,
+        // plate on the magic circle, money.
+        ASSERT_TRUE(StepUntil([&] { return Step() == 1; }, 7));
+        GamePeople* first = WaitForCustomer(1, 5);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->GetOrder()->GetFoodId(0), kBurger) << "the first customer wants what is taught first";
+        EXPECT_FALSE(Status()->IsClockRunning()) << "the lesson holds the clock";
+        const int clock = Status()->GetClock();
+        Game().Tap(kNowhere);
+        ASSERT_EQ(Step(), 2);
+        ASSERT_TRUE(GrillBurger());
+        ASSERT_EQ(Step(), 5);
+        ASSERT_TRUE(SendBurger(first));
+        ASSERT_EQ(Step(), 6);
+        const int firstMoney = Collect(first);
+        ASSERT_GE(firstMoney, House()->HouseBreakMoney(kBurger));
+        earned += firstMoney;
+        EXPECT_EQ(Step(), 7);
+
+        // The drink lesson: the second customer comes on its own, a text, the
+        // seasoning, the bottle by hand; its money ends the tutorial.
+        GamePeople* second = WaitForCustomer(2, 6);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second->GetOrder()->GetFoodId(0), kDrink);
+        ASSERT_EQ(Step(), 8);
+        Game().Tap(kNowhere);
+        ASSERT_EQ(Step(), 9);
+        ASSERT_TRUE(SeasonDrink());
+        ASSERT_EQ(Step(), 10);
+        ASSERT_TRUE(HandDrink(second));
+        const int secondMoney = Collect(second);
+        ASSERT_GE(secondMoney, House()->HouseBreakMoney(kDrink));
+        earned += secondMoney;
+        EXPECT_EQ(Teach()->GetTeachId(), -1);
+        EXPECT_FALSE(TeachLayer::IsTeachPending(1));
+        EXPECT_EQ(Status()->GetClock(), clock) << "no second passed during the lesson";
+        ASSERT_TRUE(Status()->IsClockRunning());
+    }
+
+    // Customers 3 to 6 of the level file, served as they come, their money
+    // picked up or left on the tables; adds what they paid.
+    void ServeTheRest(bool collect, int& earned)
+    {
+        const int kRestOrders[] = {kDrink, kDrink, kBurger, kDrink};
+        int n = 3;
+        for (int dish : kRestOrders) {
+            SCOPED_TRACE(n);
+            GamePeople* people = WaitForCustomer(n, 30);
+            ASSERT_NE(people, nullptr);
+            ASSERT_EQ(people->GetOrder()->GetFoodId(0), dish);
+            if (dish == kBurger) {
+                ASSERT_TRUE(GrillBurger());
+                ASSERT_TRUE(SendBurger(people));
+            } else {
+                ASSERT_TRUE(SeasonDrink());
+                ASSERT_TRUE(HandDrink(people));
+            }
+            if (collect) {
+                const int money = Collect(people);
+                ASSERT_GE(money, House()->HouseBreakMoney(dish));
+                earned += money;
+            } else {
+                ASSERT_TRUE(StepUntil([people] { return people->HasMoneyOnTable(); }, 5));
+                ASSERT_GE(people->GetMoney(), House()->HouseBreakMoney(dish));
+                earned += people->GetMoney() + people->GetTip();
+            }
+            ++n;
+        }
+    }
+
     GameOver* Result() const
     {
         for (engine::Node* child : m_level->getChildren())
@@ -185,68 +262,10 @@ TEST(HouseTutorialScenario, FirstLevelFromTheTutorialToAWonResultThatOpensLevelT
 {
     FirstHouseLevel house;
     ASSERT_NE(house.Start(), nullptr);
-    ASSERT_NE(house.House(), nullptr);
-    ASSERT_EQ(house.Teach()->GetTeachId(), 1);
     int earned = 0;
 
-    // The burger lesson: a text to tap away, then plate, meat, ripe piece,
-    // plate on the magic circle, money.
-    ASSERT_TRUE(house.StepUntil([&] { return house.Step() == 1; }, 7));
-    GamePeople* first = house.WaitForCustomer(1, 5);
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->GetOrder()->GetFoodId(0), kBurger) << "the first customer wants what is taught first";
-    EXPECT_FALSE(house.Status()->IsClockRunning()) << "the lesson holds the clock";
-    const int clock = house.Status()->GetClock();
-    house.Game().Tap(kNowhere);
-    ASSERT_EQ(house.Step(), 2);
-    ASSERT_TRUE(house.GrillBurger());
-    ASSERT_EQ(house.Step(), 5);
-    ASSERT_TRUE(house.SendBurger(first));
-    ASSERT_EQ(house.Step(), 6);
-    const int firstMoney = house.Collect(first);
-    ASSERT_GE(firstMoney, house.House()->HouseBreakMoney(kBurger));
-    earned += firstMoney;
-    EXPECT_EQ(house.Step(), 7);
-
-    // The drink lesson: the second customer comes on its own, a text, the
-    // seasoning, the bottle by hand; its money ends the tutorial.
-    GamePeople* second = house.WaitForCustomer(2, 6);
-    ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->GetOrder()->GetFoodId(0), kDrink);
-    ASSERT_EQ(house.Step(), 8);
-    house.Game().Tap(kNowhere);
-    ASSERT_EQ(house.Step(), 9);
-    ASSERT_TRUE(house.SeasonDrink());
-    ASSERT_EQ(house.Step(), 10);
-    ASSERT_TRUE(house.HandDrink(second));
-    const int secondMoney = house.Collect(second);
-    ASSERT_GE(secondMoney, house.House()->HouseBreakMoney(kDrink));
-    earned += secondMoney;
-    EXPECT_EQ(house.Teach()->GetTeachId(), -1);
-    EXPECT_FALSE(TeachLayer::IsTeachPending(1));
-    EXPECT_EQ(house.Status()->GetClock(), clock) << "no second passed during the lesson";
-    ASSERT_TRUE(house.Status()->IsClockRunning());
-
-    // The rest of the level's file, served as they come.
-    const int kRestOrders[] = {kDrink, kDrink, kBurger, kDrink};
-    int n = 3;
-    for (int dish : kRestOrders) {
-        SCOPED_TRACE(n);
-        GamePeople* people = house.WaitForCustomer(n, 30);
-        ASSERT_NE(people, nullptr);
-        ASSERT_EQ(people->GetOrder()->GetFoodId(0), dish);
-        if (dish == kBurger) {
-            ASSERT_TRUE(house.GrillBurger());
-            ASSERT_TRUE(house.SendBurger(people));
-        } else {
-            ASSERT_TRUE(house.SeasonDrink());
-            ASSERT_TRUE(house.HandDrink(people));
-        }
-        const int money = house.Collect(people);
-        ASSERT_GE(money, house.House()->HouseBreakMoney(dish));
-        earned += money;
-        ++n;
-    }
+    ASSERT_NO_FATAL_FAILURE(house.PlayTutorial(earned));
+    ASSERT_NO_FATAL_FAILURE(house.ServeTheRest(true, earned));
     EXPECT_EQ(house.Status()->GetEarnedMoney(), earned);
     house.Game().StepSeconds(0.6f);   // the status bar counts up to it
     EXPECT_EQ(house.Status()->GetMoneyLabel()->getString(), std::to_string(earned));
@@ -286,4 +305,19 @@ TEST(HouseTutorialScenario, FirstLevelFromTheTutorialToAWonResultThatOpensLevelT
     ASSERT_TRUE(timeline->IsAnimationInfoExists("animation2"));
     EXPECT_EQ(timeline->getStartFrame(), timeline->getAnimationInfo("animation2").startIndex);
     EXPECT_EQ(timeline->getEndFrame(), timeline->getAnimationInfo("animation2").endIndex);
+
+    // "Next" takes the player to map 1's world map, on to the kitchen's lesson.
+    house.Game().StepSeconds(2.2f);
+    engine::Node* next = result->GetPart(GameOver::kNextTag);
+    ASSERT_NE(next, nullptr);
+    house.Game().Tap(next);
+    house.Game().StepSeconds(6.0f);
+    SceneSelectLevel* home = nullptr;
+    if (engine::Scene* scene = house.Game().Scene())
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<SceneSelectLevel*>(child))
+                home = layer;
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->GetMap(), 1);
+    EXPECT_EQ(home->GetEntryKind(), 1);
 }

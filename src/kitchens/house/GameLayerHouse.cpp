@@ -173,7 +173,8 @@ float GameLayerHouse::GetReleaseInterval() const
 
 engine::Node* GameLayerHouse::GetTableNode() const
 {
-    return m_bg2;
+    // Money lies on the belt's table, in front of the customers and clear of the stations.
+    return m_beltTable;
 }
 
 void GameLayerHouse::CreateGameUI()

@@ -236,6 +236,12 @@ public:
             } else {
                 ASSERT_TRUE(StepUntil([people] { return people->HasMoneyOnTable(); }, 5));
                 ASSERT_GE(people->GetMoney(), House()->HouseBreakMoney(dish));
+                // On the counter before its customer, clear of the belt and the stations below.
+                const engine::Vec2 at = TestDriver::WorldCenter(people->GetMoneyNode());
+                const engine::Vec2 seat = TestDriver::WorldCenter(people->GetBody());
+                EXPECT_NEAR(at.x, seat.x, 100.0f);
+                EXPECT_GT(at.y, kMagicCircle.y);
+                EXPECT_LT(at.y, seat.y);
                 earned += people->GetMoney() + people->GetTip();
             }
             ++n;
@@ -320,4 +326,32 @@ TEST(HouseTutorialScenario, FirstLevelFromTheTutorialToAWonResultThatOpensLevelT
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->GetMap(), 1);
     EXPECT_EQ(home->GetEntryKind(), 1);
+}
+
+TEST(HouseTutorialScenario, MoneyLeftOnTheTablesIsGatheredWhenTheFirstLevelCloses)
+{
+    FirstHouseLevel house;
+    ASSERT_NE(house.Start(), nullptr);
+    int earned = 0;
+    ASSERT_NO_FATAL_FAILURE(house.PlayTutorial(earned));
+    const int picked = earned;
+    ASSERT_NO_FATAL_FAILURE(house.ServeTheRest(false, earned));
+    EXPECT_EQ(house.Status()->GetEarnedMoney(), picked) << "nothing counts before it is picked up";
+
+    ASSERT_TRUE(house.StepUntil([&] { return house.Level()->IsLevelOver(); }, 15))
+        << "the last customer's leaving closes the level though money still lies on the tables";
+    ASSERT_TRUE(house.StepUntil([&] { return house.Result() != nullptr; }, 4));
+    EXPECT_EQ(house.Status()->GetEarnedMoney(), earned);
+    for (int i = 0; i < SceneGame::kMaxSeats; ++i)
+        EXPECT_FALSE(house.Level()->GetPeopleMoney(i)) << "seat " << i;
+    GameOver* result = house.Result();
+    EXPECT_TRUE(result->IsWon());
+    ASSERT_GE(earned, house.Status()->GetStar3Money());
+    EXPECT_EQ(result->GetStars(), 3) << "the gathered money counts for the stars";
+    auto* money = dynamic_cast<engine::Label*>(result->GetPart(GameOver::kMoneyTag));
+    ASSERT_NE(money, nullptr);
+    EXPECT_EQ(money->getString(), std::to_string(earned));
+    EXPECT_EQ(Store().getInt("Game_Money_Save_Num", 0), earned);
+    EXPECT_EQ(GameControl::GetIntDataInfoValue("Game_Scene_%d_Level_%d_StarNum", 0, 1, 1), 3);
+    EXPECT_EQ(GameControl::GetIntDataInfoValue("Game_Scene_%d_Level", 0, 1), 2);
 }

@@ -384,3 +384,92 @@ def studio_text(root, animations=(), fps=60, duration=None):
 
 def write_studio(path, root, animations=(), fps=60, duration=None):
     return write_text(path, studio_text(root, animations, fps, duration))
+
+
+# --- named placeholder pictures ---
+
+# A 3 x 5 pixel font for the names drawn on placeholders (rows top to bottom,
+# "1" an ink pixel); lower case is drawn as upper case.
+_GLYPHS = {
+    "A": "010101111101101", "B": "110101110101110", "C": "011100100100011", "D": "110101101101110",
+    "E": "111100110100111", "F": "111100110100100", "G": "011100101101011", "H": "101101111101101",
+    "I": "111010010010111", "J": "001001001101010", "K": "101101110101101", "L": "100100100100111",
+    "M": "101111111101101", "N": "110101101101101", "O": "010101101101010", "P": "110101110100100",
+    "Q": "010101101110011", "R": "110101110101101", "S": "011100010001110", "T": "111010010010010",
+    "U": "101101101101111", "V": "101101101101010", "W": "101101111111101", "X": "101101010101101",
+    "Y": "101101010010010", "Z": "111001010100111", "0": "111101101101111", "1": "010110010010111",
+    "2": "110001010100111", "3": "110001010001110", "4": "101101111001001", "5": "111100110001110",
+    "6": "011100111101111", "7": "111001010010010", "8": "111101111101111", "9": "111101111001110",
+    "_": "000000000000111", ".": "000000000000010", "-": "000000111000000", "/": "001001010100100",
+    "%": "101001010100101", " ": "000000000000000",
+}
+
+
+def _ink(colour):
+    """Dark ink on light pictures, light ink on dark ones."""
+    r, g, b = colour[:3]
+    return (20, 20, 20, 255) if (r * 3 + g * 6 + b) > 1280 else (245, 245, 245, 255)
+
+
+def named_png(width, height, rgba, text, border=True, band=None):
+    """A placeholder of one colour with its name written in its corner and a
+    one-pixel frame. band = (top, rgba): rows from top downwards take that
+    colour instead (a see-through picture with a solid part)."""
+    colour = _rgba(rgba)
+    pixels = bytearray(bytes(colour) * (width * height))
+
+    def put(x, y, c):
+        if 0 <= x < width and 0 <= y < height:
+            i = (y * width + x) * 4
+            pixels[i:i + 4] = bytes(c)
+
+    if band:
+        top, band_colour = band
+        fill = bytes(_rgba(band_colour)) * width
+        for y in range(max(0, top), height):
+            pixels[y * width * 4:(y + 1) * width * 4] = fill
+        colour = _rgba(band_colour)
+    ink = _ink(colour)
+    if border and width > 2 and height > 2:
+        edge = tuple(max(0, c - 60) for c in colour[:3]) + (255,)
+        for x in range(width):
+            put(x, 0, edge)
+            put(x, height - 1, edge)
+        for y in range(height):
+            put(0, y, edge)
+            put(width - 1, y, edge)
+    label = "".join(ch for ch in text.upper() if ch in _GLYPHS)
+    if label:
+        # Small, in the top left corner (of the band), so that what the game
+        # puts on the picture stays readable.
+        room = height - band[0] if band else height
+        scale = max(1, min((width - 4) // (4 * len(label)), (room - 4) // 6, 3))
+        left = 2
+        text_top = (band[0] if band else 0) + 2
+        for n, ch in enumerate(label):
+            glyph = _GLYPHS[ch]
+            for gy in range(5):
+                for gx in range(3):
+                    if glyph[gy * 3 + gx] == "1":
+                        for sy in range(scale):
+                            for sx in range(scale):
+                                put(left + (4 * n + gx) * scale + sx, text_top + gy * scale + sy, ink)
+    rows = bytearray()
+    stride = width * 4
+    for y in range(height):
+        rows.append(0)
+        rows.extend(pixels[y * stride:(y + 1) * stride])
+    return _png(width, height, bytes(rows))
+
+
+def write_named_png(path, width, height, rgba, text=None, border=True, band=None):
+    """A named placeholder; the name defaults to the file's base name."""
+    if text is None:
+        text = os.path.splitext(os.path.basename(path))[0]
+    return write_bytes(path, named_png(width, height, rgba, text, border, band))
+
+
+def colour_of(name):
+    """A steady colour per name, so placeholders can be told apart."""
+    h = zlib.crc32(name.encode("utf-8"))
+    return (64 + h % 160, 64 + (h >> 8) % 160, 64 + (h >> 16) % 160, 255)

@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
 #include "engine/SpriteFrameCache.h"
+#include "kitchens/KitchenLayer.h"
 
 bool KitchenGoodsLayer::IsGoodsOpen(int map, int goods)
 {
@@ -58,11 +59,21 @@ void KitchenGoodsLayer::RunGoodsAppear(engine::Node* item, float scale)
     item->runAction(engine::Spawn::create(McAnimation::SeActOutGood(), McAnimation::SeActScaleGood(scale)));
 }
 
-bool KitchenGoodsLayer::InitGoods(GameLayerKitchen* kitchen, int map, bool readGoods)
+engine::Vec2 KitchenGoodsLayer::LayoutPoint(int row)
+{
+    if (row < 0 || row >= kLayoutPointCount) {
+        engine::Log("layout row %d is outside the table", row);
+        return engine::Vec2(0, 0);
+    }
+    return LayoutPointTable[row];
+}
+
+bool KitchenGoodsLayer::InitGoods(KitchenLayer* kitchen, int map, bool readGoods)
 {
     if (!engine::Layer::init())
         return false;
     m_kitchen = kitchen;
+    m_kitchenNode = kitchen;
     m_map = map;
     m_visibleSize = engine::Director::getInstance()->getVisibleSize();
     if (readGoods)
@@ -85,4 +96,29 @@ int KitchenGoodsLayer::ClampedNum(int goods, int most) const
     if (kept != num)
         engine::Log("map %d goods %d asks for %d places, showing %d", m_map, goods, num, kept);
     return kept;
+}
+
+engine::Node* KitchenGoodsLayer::Background(const std::string& name)
+{
+    if (m_kitchenNode)
+        if (engine::Node* node = m_kitchenNode->getChildByName(name))
+            return node;
+    return this;
+}
+
+int KitchenGoodsLayer::TeachId() const
+{
+    return m_kitchen ? m_kitchen->GetTeachId() : -1;
+}
+
+void KitchenGoodsLayer::TeachAddTouchStep()
+{
+    if (m_kitchen)
+        m_kitchen->TeachAddTouchStep();
+}
+
+void KitchenGoodsLayer::TeachShowInfoBg(bool lifted)
+{
+    if (m_kitchen)
+        m_kitchen->TeachShowInfoBg(lifted);
 }

@@ -11,7 +11,7 @@ class Node;
 class Sprite;
 }
 
-class GameLayerKitchen;
+class KitchenLayer;
 
 // Base of every station ("goods") of a kitchen: a layer with its own copy of
 // the data tables, the kitchen that owns it and the goods records of its map.
@@ -33,8 +33,10 @@ public:
     // The shared appear and pop of a new item: it and its children fade in
     // from nothing while the item pops around scale.
     static void RunGoodsAppear(engine::Node* item, float scale);
+    // A row of the layout table; a row outside it is logged and reads (0, 0).
+    static engine::Vec2 LayoutPoint(int row);
 
-    GameLayerKitchen* GetKitchen() const { return m_kitchen; }
+    KitchenLayer* GetKitchen() const { return m_kitchen; }
     int GetMap() const { return m_map; }
 
 protected:
@@ -42,14 +44,37 @@ protected:
 
     // Layer init, the owner, the visible size and, unless the station reads no
     // record, ReadGoodsLevelData of the map.
-    bool InitGoods(GameLayerKitchen* kitchen, int map, bool readGoods = true);
+    bool InitGoods(KitchenLayer* kitchen, int map, bool readGoods = true);
     // The record of a goods of this map; an index outside the table reads an empty record.
     const GoodsLevelRecord& Goods(int goods) const;
     // "Num" of a goods kept within what the station can show: a record that
     // asks for more, or for less than none, is logged and clamped.
     int ClampedNum(int goods, int most) const;
 
-    GameLayerKitchen* m_kitchen = nullptr;   // borrowed: our parent
+    // A background sprite of the kitchen by name ("bg_2"); the station itself
+    // when the kitchen has none, so a station's pictures always have a parent.
+    engine::Node* Background(const std::string& name);
+    // Another station of the same kitchen, null when it has none.
+    template <class T>
+    T* FindGoods() const
+    {
+        if (!m_kitchenNode)
+            return nullptr;
+        for (engine::Node* child : m_kitchenNode->getChildren())
+            if (T* goods = dynamic_cast<T*>(child))
+                return goods;
+        return nullptr;
+    }
+
+    // The kitchen's tutorial: the running tutorial's id (-1 none), a step of
+    // it, and the bubble stepping aside while a taught item is lifted.
+    int TeachId() const;
+    bool TeachRunning() const { return TeachId() != -1; }
+    void TeachAddTouchStep();
+    void TeachShowInfoBg(bool lifted);
+
+    KitchenLayer* m_kitchen = nullptr;        // borrowed: our parent
+    engine::Node* m_kitchenNode = nullptr;    // the same kitchen as a node
     engine::Size m_visibleSize;
     int m_map = 0;
 };

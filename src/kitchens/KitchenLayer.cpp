@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "kitchens/PlainKitchenLayer.h"
+#include "kitchens/house/GameLayerHouse.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ using KitchenCreate = KitchenLayer* (*)(GameStatus*, int, SceneGame*);
 // One entry per map, 1 to 7. A map's kitchen takes its place here once it is
 // written; until then the plain stand-in lets its levels open, run and end.
 constexpr KitchenCreate kKitchenByMap[] = {
-    &PlainKitchenLayer::create,   // house
+    &GameLayerHouse::create,      // house
     &PlainKitchenLayer::create,   // forest
     &PlainKitchenLayer::create,   // ocean
     &PlainKitchenLayer::create,   // snowfield

@@ -49,6 +49,8 @@ public:
     // Tutorial hooks the customers call when they pay and are paid.
     virtual void TeachAddTouchStep() {}
     virtual void TeachShowInfoBg(bool /*lifted*/) {}
+    // The trash tutorial, asked for by the first burnt item of a level.
+    virtual void TeachTrashCreate() {}
 
     // Forest table plates: the dish waiting on a table slot (-1 none), and
     // its removal once a customer took it.

@@ -5,6 +5,7 @@
 #include "engine/Touch.h"
 #include "kitchens/KitchenLayer.h"
 #include "kitchens/PlainKitchenLayer.h"
+#include "kitchens/house/GameLayerHouse.h"
 #include "support/TestDriver.h"
 
 namespace {
@@ -27,8 +28,12 @@ TEST(PlainKitchenLayer, EveryMapHasAKitchenAndOnlyThose)
         KitchenLayer* kitchen = KitchenLayer::CreateForMap(map, nullptr, 1, nullptr);
         ASSERT_NE(kitchen, nullptr) << map;
         EXPECT_NE(kitchen->GetTableNode(), nullptr);
-        EXPECT_EQ(kitchen->GetTeachId(), -1);
         EXPECT_EQ(kitchen->GetMoveFoodID(), -1);
+        // The house is written; the other maps still run the stand-in.
+        EXPECT_EQ(dynamic_cast<GameLayerHouse*>(kitchen) != nullptr, map == 1) << map;
+        if (map != 1) {
+            EXPECT_EQ(kitchen->GetTeachId(), -1);
+        }
     }
     EXPECT_EQ(KitchenLayer::CreateForMap(0, nullptr, 1, nullptr), nullptr);
     EXPECT_EQ(KitchenLayer::CreateForMap(8, nullptr, 1, nullptr), nullptr);

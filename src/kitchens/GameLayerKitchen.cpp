@@ -1,0 +1,207 @@
+#include "kitchens/GameLayerKitchen.h"
+
+#include <cmath>
+
+#include "common/GameControl.h"
+#include "common/McAudio.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/ActionTimeline.h"
+#include "engine/CSLoader.h"
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/Touch.h"
+#include "level/GameStatus.h"
+
+namespace {
+
+constexpr float kLayoutWidth = 1280.0f;
+constexpr int kTrashSound = 25;
+constexpr int kTrashMoneyZ = 22;
+
+} // namespace
+
+bool GameLayerKitchen::InitGameKitchen(int map, GameStatus* status, int levelInMap, SceneGame* scene)
+{
+    if (!InitKitchen(status, levelInMap, scene))
+        return false;
+    m_map = map;
+    m_visibleSize = engine::Director::getInstance()->getVisibleSize();
+    ClearDragFlags();
+    m_trashLidOpen = false;
+    ReadGoodsLevelData(map);
+    return true;
+}
+
+const GoodsLevelRecord& GameLayerKitchen::Goods(int goods) const
+{
+    static const GoodsLevelRecord kNone{};
+    if (goods < 0 || goods >= kGoodsMax)
+        return kNone;
+    return CurGoodsTable[size_t(goods)];
+}
+
+bool GameLayerKitchen::GetDragFlag(int kind) const
+{
+    return kind >= 0 && kind < kMaxDragKinds && m_dragFlags[size_t(kind)];
+}
+
+int GameLayerKitchen::HeldDragKind() const
+{
+    for (int kind = 0; kind < kMaxDragKinds; ++kind)
+        if (m_dragFlags[size_t(kind)])
+            return kind;
+    return -1;
+}
+
+bool GameLayerKitchen::HoldsItem() const
+{
+    return HeldDragKind() != -1 || m_candyHeld;
+}
+
+void GameLayerKitchen::SetHeld(int kind)
+{
+    m_busy = true;
+    if (kind >= 0 && kind < kMaxDragKinds)
+        m_dragFlags[size_t(kind)] = true;
+}
+
+void GameLayerKitchen::ClearDragFlags()
+{
+    m_dragFlags.fill(false);
+}
+
+bool GameLayerKitchen::KitchenTouchBegan(engine::Touch* touch, engine::Event*)
+{
+    if (!touch)
+        return false;
+    return KitchenPickUp(touch->getLocation());
+}
+
+void GameLayerKitchen::KitchenTouchMoved(engine::Touch* touch, engine::Event*)
+{
+    if (!touch)
+        return;
+    const engine::Vec2 point = touch->getLocation();
+    FoodMaterialTouch(point, false);
+    MoveHeldItem(point);
+    if (!HoldsItem() || !HeldMayBeTrashed() || GetTeachBool())
+        return;
+    const bool over = GameControl::IfRectTouch(m_trashSprite, point);
+    if (over && !m_trashLidOpen) {
+        m_trashLidOpen = true;
+        SetTrashAct(1);
+    } else if (!over && m_trashLidOpen) {
+        m_trashLidOpen = false;
+        SetTrashAct(2);
+    }
+}
+
+void GameLayerKitchen::KitchenTouchEnded(engine::Touch* touch, engine::Event*)
+{
+    if (!touch)
+        return;
+    const engine::Vec2 point = touch->getLocation();
+    TouchTrashFunc(point, false);
+    FoodMaterialTouch(point, true);
+    TouchEndFoodBreak(point);
+}
+
+void GameLayerKitchen::TouchTrashFunc(const engine::Vec2& point, bool consumed)
+{
+    // Nothing held: nothing to delete and nothing to charge, however often a
+    // taker reports the same item.
+    if (!HoldsItem())
+        return;
+    if (!consumed) {
+        const bool onTrash = GameControl::IfRectTouch(m_trashSprite, point);
+        if (!onTrash || GetTeachBool() || !HeldMayBeTrashed())
+            return;
+        McAudio::playEffect(kTrashSound);
+        m_trashLidOpen = false;
+        SetTrashAct(2);
+        TrashRecycleMoney();
+    }
+    DeleteHeldItem();
+    ClearExtraFlags();
+    ClearDragFlags();
+    m_busy = false;
+}
+
+void GameLayerKitchen::TrashRecycleMoney()
+{
+    const int sum = HeldPartsPrice();
+    // Integer division truncates toward zero: 7 costs 3, 1 costs nothing.
+    const int charge = sum / -2;
+    if (m_trashSprite) {
+        const engine::Vec2 at = m_trashSprite->getPosition() + engine::Vec2(50, 25);
+        GameControl::MoneyVanishAnimation(m_trashSprite->getParent(), kTrashMoneyZ, kTrashMoneyFont, 30, 35, '.',
+                                          at, charge, 0.7f, false);
+    }
+    if (m_gameStatus)
+        m_gameStatus->UpdataGameMoney(charge);
+}
+
+void GameLayerKitchen::TouchEndFoodBreak(const engine::Vec2& point)
+{
+    FlyBack fly;
+    const int kind = HeldDragKind();
+    if (!HeldFlyBack(fly) || !fly.node) {
+        if (!HoldsItem())
+            return;
+        // A held item without a node to return: end the hold rather than
+        // leave the kitchen busy for ever.
+        ClearExtraFlags();
+        ClearDragFlags();
+        m_busy = false;
+        return;
+    }
+    ClearExtraFlags();
+    const float dx = std::fabs(point.x - (fly.home.x - (kLayoutWidth - m_visibleSize.width) / 2));
+    const float dy = std::fabs(point.y + float(M_Touch_AddSizeY) - fly.home.y);
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    engine::Node* node = fly.node;
+    const int z = fly.z;
+    std::function<void()> done = fly.done;
+    auto* back = engine::CallFunc::create([this, node, kind, z, done] {
+        if (kind >= 0 && kind < kMaxDragKinds)
+            m_dragFlags[size_t(kind)] = false;
+        node->setLocalZOrder(z);
+        m_busy = false;
+        if (done)
+            done();
+    });
+    node->runAction(engine::Spawn::create(
+        engine::Sequence::create(engine::MoveTo::create(distance / kFlySpeed, fly.home), back),
+        engine::ScaleTo::create(distance / kFlyScaleSpeed, fly.scale)));
+}
+
+void GameLayerKitchen::SetTrashAct(int kind)
+{
+    if (!m_trashAct)
+        return;
+    m_trashAct->stopAllActions();
+    engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(kTrashActFile);
+    m_trashAct->runAction(timeline);
+    switch (kind) {
+    case 0: timeline->play("normal", true); break;
+    case 1: timeline->play("open", false); break;
+    default: timeline->gotoFrameAndPlay(15, 145, 0, true); break;
+    }
+}
+
+void GameLayerKitchen::CreateTrash(engine::Node* parent, int z, const std::string& picture, const engine::Vec2& at,
+                                   const engine::Vec2& actAt)
+{
+    if (!parent)
+        return;
+    m_trashSprite = engine::Sprite::create(picture);
+    m_trashSprite->setPosition(at);
+    m_trashSprite->setName("Trash");
+    parent->addChild(m_trashSprite, z);
+    m_trashAct = GameControl::ReturnStudioNode(kTrashActFile, actAt);
+    m_trashAct->setName("TrashAct");
+    parent->addChild(m_trashAct, z);
+    SetTrashAct(0);
+}

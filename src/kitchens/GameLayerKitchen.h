@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "kitchens/KitchenLayer.h"
+
+namespace engine {
+class Node;
+class Sprite;
+}
+
+// What every map's kitchen does alike: the held-item ("drag") flags and the
+// busy flag, the trash can with its lid and its charge, the fly-back of a
+// released item and the order of the three touch steps. A map's kitchen
+// builds its scenery and stations and answers the hooks below for the kind
+// it holds.
+class GameLayerKitchen : public KitchenLayer
+{
+public:
+    static constexpr int kMaxDragKinds = 20;
+    static constexpr const char* kTrashActFile = "GameAct/Communal/TrashAct.csb";
+    static constexpr const char* kTrashMoneyFont = "NumBer/GetMoney_Num.png";
+    // A fly-back covers this many layout units a second (scale: kFlyScaleSpeed).
+    static constexpr float kFlySpeed = 2000.0f;
+    static constexpr float kFlyScaleSpeed = 2100.0f;
+    // Local z a returning item gets unless its station says otherwise.
+    static constexpr int kHomeZ = 15;
+
+    // Touch entry points of the level scene; the map's own Began decides what
+    // is picked up, the rest is shared.
+    bool KitchenTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void KitchenTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void KitchenTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void TouchTrashFunc(const engine::Vec2& point, bool consumed) override;
+
+    // Drop on the stations; drop false only highlights the target under the finger.
+    virtual void FoodMaterialTouch(engine::Vec2 point, bool drop) = 0;
+    // Whatever is still held flies back to its home.
+    void TouchEndFoodBreak(const engine::Vec2& point);
+    // Charges half the summed price of the held item's parts (truncating).
+    void TrashRecycleMoney();
+    // 0 idle loop, 1 opening once, 2 closing then idle.
+    void SetTrashAct(int kind);
+
+    // A tutorial is running: the trash can neither opens nor takes items.
+    bool GetTeachBool() const { return GetTeachId() != -1; }
+
+    bool GetDragFlag(int kind) const;
+    // The kind whose flag is set, -1 when none.
+    int HeldDragKind() const;
+    // An item is held (a drag flag or an extra flag such as the candy).
+    virtual bool HoldsItem() const;
+    bool IsTrashLidOpen() const { return m_trashLidOpen; }
+    engine::Sprite* GetTrashSprite() const { return m_trashSprite; }
+    engine::Node* GetTrashActNode() const { return m_trashAct; }
+    const engine::Size& GetVisibleSize() const { return m_visibleSize; }
+
+    // Where a released item returns and what it gets back there.
+    struct FlyBack
+    {
+        engine::Node* node = nullptr;
+        engine::Vec2 home;             // layout point (LayoutPointTable row)
+        int z = kHomeZ;
+        float scale = 1.0f;
+        std::function<void()> done;    // the station's own restore, after ours
+    };
+
+protected:
+    GameLayerKitchen() = default;
+
+    // Layer init, the pointers, the visible size, the map's goods, flags cleared.
+    bool InitGameKitchen(int map, GameStatus* status, int levelInMap, SceneGame* scene);
+
+    // The map's pick-up test in its fixed station order; true when an item is
+    // now held (busy and the kind's flag set by the map through SetHeld).
+    virtual bool KitchenPickUp(const engine::Vec2& point) = 0;
+    // Moves the held node with the finger.
+    virtual void MoveHeldItem(const engine::Vec2& point) = 0;
+    // The held kind may go into the trash (house: not the ball).
+    virtual bool HeldMayBeTrashed() const { return true; }
+    // Sum of the "GamePrice" of the held item's parts.
+    virtual int HeldPartsPrice() const = 0;
+    // Removes the held item at its station (trash or consumed).
+    virtual void DeleteHeldItem() = 0;
+    // Flags outside the drag array (candy, ball), cleared on every release.
+    virtual void ClearExtraFlags() { m_candyHeld = false; }
+    // Fills where the held item returns; false when nothing can fly back.
+    virtual bool HeldFlyBack(FlyBack& fly) = 0;
+
+    // Sets busy and the kind's flag (or nothing for kind -1: an extra flag).
+    void SetHeld(int kind);
+    void ClearDragFlags();
+
+    // The trash sprite and its animation node on parent, then the idle animation.
+    void CreateTrash(engine::Node* parent, int z, const std::string& picture, const engine::Vec2& at,
+                     const engine::Vec2& actAt);
+    // The goods record of this map; an index outside the table reads an empty record.
+    const GoodsLevelRecord& Goods(int goods) const;
+
+    int m_map = 0;
+    engine::Size m_visibleSize;
+    std::array<bool, kMaxDragKinds> m_dragFlags{};
+    engine::Sprite* m_trashSprite = nullptr;   // on a background sprite
+    engine::Node* m_trashAct = nullptr;        // on a background sprite
+    bool m_trashLidOpen = false;
+};

@@ -1,0 +1,338 @@
+#include "kitchens/TeachLayer.h"
+
+#include <iterator>
+
+#include "common/GameControl.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
+#include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListener.h"
+#include "engine/FileUtils.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/PropertyList.h"
+#include "engine/SettingsStore.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/StringUtils.h"
+#include "level/SceneGame.h"
+
+namespace {
+
+constexpr const char* kBubble = "GameTeach/teach_info_bg.png";
+constexpr const char* kBubbleBig = "GameTeach/teach_info_bg_big.png";
+constexpr const char* kArrow = "GameTeach/arrow.png";
+constexpr const char* kElfinFile = "GameAct/Communal/ElfinAct.csb";
+constexpr const char* kArrowsFile = "GameAct/NewTeachAct/TeachArrowsAct2.csb";
+
+// Where the arrow sits on the bubble for each direction; 4 and 5 show none.
+struct ArrowPlace { int dir; float rotation; engine::Vec2 at; };
+constexpr ArrowPlace kArrowPlaces[] = {
+    {0, 135.0f, {-12, 180}}, {1, 45.0f, {-12, -15}}, {2, 225.0f, {260, 180}},
+    {3, -45.0f, {260, -15}}, {6, -90.0f, {265, 81}},
+};
+const engine::Vec2 kBigBubbleArrow(345, -15);
+
+// The guide figure stands mirrored at the bubble's left edge.
+const engine::Vec2 kElfinAt(-15, 80);
+constexpr float kElfinScale = 0.8f;
+// On the big bubble the text moves right by half the extra width.
+constexpr float kBigShiftX = 42.0f;
+const engine::Color4B kTextColour(130, 69, 40, 255);
+
+// The text's look per language: size, extra kerning, line height, place on
+// the bubble and line width.
+const TeachLayer::TextStyle kTextStyles[DataGame::kLanguageCount] = {
+    {30, 0, 24, {121, 93}, 205}, {24, 0, 28, {121, 87}, 205}, {24, 0, 28, {121, 87}, 205},
+    {20, 2, 26, {121, 82}, 205}, {20, 2, 26, {121, 82}, 205}, {26, 0, 22, {121, 93}, 215},
+};
+
+// The trash tutorial's bubble stands above the trash can.
+const engine::Vec2 kTrashBubbleAt(420, 190);
+
+constexpr const char* kLanguagePrefix[DataGame::kLanguageCount] = {"en_", "", "", "Jp_", "Ko_", "De_"};
+
+engine::Sprite* Picture(const std::string& name)
+{
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrame(name))
+        return engine::Sprite::createWithSpriteFrame(frame);
+    return engine::Sprite::create(name);
+}
+
+engine::Action* Pulse()
+{
+    return engine::RepeatForever::create(engine::Sequence::create(engine::ScaleTo::create(0.5f, 1.2f),
+                                                                  engine::ScaleTo::create(0.5f, 0.8f)));
+}
+
+} // namespace
+
+bool TeachLayer::IsTeachPending(int teachId)
+{
+    return engine::SettingsStore::getInstance()->getBool(engine::StringFormat("Save_Teach_Data_%d", teachId), true);
+}
+
+void TeachLayer::SetTeachPending(int teachId, bool pending)
+{
+    engine::SettingsStore::getInstance()->setBool(engine::StringFormat("Save_Teach_Data_%d", teachId), pending);
+}
+
+const char* TeachLayer::LanguagePrefix(int languageId)
+{
+    if (languageId < 0 || languageId >= int(std::size(kLanguagePrefix)))
+        return kLanguagePrefix[0];
+    return kLanguagePrefix[languageId];
+}
+
+int TeachLayer::CurrentLanguageId()
+{
+    const int id = engine::SettingsStore::getInstance()->getInt("Game_Language_String", 0);
+    return (id >= 0 && id < kLanguageCount) ? id : 0;
+}
+
+const TeachLayer::TextStyle& TeachLayer::TextStyleOf(int languageId)
+{
+    if (languageId < 0 || languageId >= kLanguageCount)
+        return kTextStyles[0];
+    return kTextStyles[languageId];
+}
+
+engine::Label* TeachLayer::CreateTextLabel() const
+{
+    const int language = CurrentLanguageId();
+    const TextStyle& style = TextStyleOf(language);
+    engine::Label* label = engine::Label::createWithTTF(std::string(), FontPathTable[language], style.fontSize);
+    label->setAdditionalKerning(style.kerning);
+    label->setLineHeight(style.lineHeight);
+    label->setMaxLineWidth(style.lineWidth);
+    label->setTextColor(kTextColour);
+    label->setPosition(style.position);
+    label->setName("TeachText");
+    return label;
+}
+
+engine::Node* TeachLayer::CreateElfin() const
+{
+    engine::Node* elfin = GameControl::ReturnStudioNode(kElfinFile, kElfinAt);
+    elfin->setScale(-kElfinScale, kElfinScale);
+    elfin->setName("TeachElfin");
+    GameControl::StudioNodePlay(kElfinFile, elfin, true);
+    return elfin;
+}
+
+bool TeachLayer::InitTeach(SceneGame* scene, int map)
+{
+    if (!engine::Layer::init())
+        return false;
+    m_scene = scene;
+    m_map = map;
+    // Read once: every bubble of the level looks its text up here.
+    m_texts = engine::PropertyList::readStringDictionary(kTextFile);
+    m_teachId = -1;
+    m_teachStep = -1;
+    m_listener = engine::EventListenerTouchOneByOne::create();
+    m_listener->setSwallowTouches(false);
+    // The kitchen gets the same touch: a tap advances a text step and still
+    // reaches whatever lies under it.
+    m_listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    m_listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { TouchClickTeach(); };
+    m_listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { TouchClickTeach(); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_listener, this);
+    return true;
+}
+
+bool TeachLayer::TeachShowStep(int gate)
+{
+    if (m_teachId == -1)
+        return true;
+    return gate != -1 && GateOfStep(m_teachStep) == gate;
+}
+
+std::string TeachLayer::TeachText(int textId, int textStep) const
+{
+    const std::string key = std::string(LanguagePrefix(CurrentLanguageId())) +
+                            engine::StringFormat("Scene_%d_Teach_ID_%d_%d", m_map, textId, textStep);
+    const auto found = m_texts.find(key);
+    if (found == m_texts.end()) {
+        engine::Log("tutorial text %s is missing", key.c_str());
+        return std::string();
+    }
+    return found->second;
+}
+
+void TeachLayer::CreateShowInfoBg(int textId, int textStep)
+{
+    if (m_infoBg)
+        return;
+    m_infoBg = Picture(kBubble);
+    m_infoBg->setAnchorPoint(engine::Vec2(0, 0));
+    m_infoBg->setName("TeachInfoBg");
+    addChild(m_infoBg, 10);
+
+    m_arrow = Picture(kArrow);
+    m_arrow->setName("TeachArrow");
+    m_arrow->setVisible(false);
+    m_infoBg->addChild(m_arrow, 3);
+
+    m_elfin = CreateElfin();
+    m_infoBg->addChild(m_elfin, 3);
+
+    m_label = CreateTextLabel();
+    m_infoBg->addChild(m_label, 2);
+
+    m_shownText = TeachText(textId, textStep);
+    m_label->setString(m_shownText);
+    m_infoBg->setPosition(engine::Vec2(640, 420));
+}
+
+void TeachLayer::SetBubblePicture(bool big)
+{
+    if (!m_infoBg)
+        return;
+    const char* name = big ? kBubbleBig : kBubble;
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrame(name))
+        m_infoBg->setSpriteFrame(frame);
+    else
+        m_infoBg->setTexture(name);
+}
+
+void TeachLayer::setBgInfoPost(bool show, const engine::Vec2& pos, int arrowDir, int textId, int textStep,
+                               bool keepArrow)
+{
+    GameControl::SetFireTeachBaseFirstId(m_map, m_scene ? m_scene->GetLevel() : 0, textStep);
+    if (!m_infoBg)
+        CreateShowInfoBg(textId, textStep);
+    m_infoBg->setVisible(show);
+    m_infoBg->setPosition(pos);
+
+    const ArrowPlace* place = nullptr;
+    for (const ArrowPlace& p : kArrowPlaces)
+        if (p.dir == arrowDir)
+            place = &p;
+    if (!place) {
+        m_arrow->setVisible(false);
+    } else if (keepArrow && arrowDir != 3) {
+        m_arrow->setVisible(true);
+    } else {
+        m_arrow->setVisible(true);
+        m_arrow->setRotation(place->rotation);
+        m_arrow->setPosition(keepArrow ? kBigBubbleArrow : place->at);
+    }
+
+    m_shownText = TeachText(textId, textStep);
+    m_label->setString(m_shownText);
+}
+
+void TeachLayer::setBgTextScale(float width, float lineHeight, bool big)
+{
+    if (!IsEnglish())
+        return;
+    if (!m_infoBg)
+        CreateShowInfoBg(-1, -1);
+    m_label->setMaxLineWidth(width);
+    m_label->setLineHeight(lineHeight);
+    SetBubblePicture(big);
+    const engine::Vec2 at = TextStyleOf(CurrentLanguageId()).position;
+    m_label->setPosition(big ? engine::Vec2(at.x + kBigShiftX, at.y) : at);
+    m_elfin->setPosition(kElfinAt);
+}
+
+void TeachLayer::HideInfoBg()
+{
+    if (m_infoBg)
+        m_infoBg->setVisible(false);
+}
+
+void TeachLayer::PulseArrow()
+{
+    if (!m_arrow)
+        return;
+    m_arrow->stopAllActions();
+    m_arrow->runAction(Pulse());
+}
+
+void TeachLayer::ShowArrows(const engine::Vec2& pos, float scale)
+{
+    RemoveArrows();
+    if (!engine::FileUtils::getInstance()->isFileExist(kArrowsFile))
+        return;   // the arrows are an extra; a package without them still teaches
+    m_arrows = GameControl::ReturnStudioNode(kArrowsFile, pos);
+    m_arrows->setScaleX(scale);
+    m_arrows->setScaleY(scale < 0 ? -scale : scale);
+    m_arrows->setName("TeachArrows");
+    addChild(m_arrows, 5);
+    GameControl::StudioNodePlay(kArrowsFile, m_arrows, true);
+}
+
+void TeachLayer::RemoveArrows()
+{
+    if (!m_arrows)
+        return;
+    m_arrows->removeFromParent();
+    m_arrows = nullptr;
+}
+
+void TeachLayer::BeginFirstStepAfter(float delay, int firstStep)
+{
+    const int teachId = m_teachId;
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this, teachId, firstStep] {
+        // A tutorial ended (or replaced) meanwhile keeps its own state.
+        if (m_teachId == teachId && m_teachStep == -1)
+            m_teachStep = firstStep;
+    })));
+}
+
+void TeachLayer::EndTeach(bool done, bool keepBubble)
+{
+    if (done && m_teachId != -1)
+        SetTeachPending(m_teachId, false);
+    m_teachId = -1;
+    m_teachStep = -1;
+    if (!keepBubble)
+        HideInfoBg();
+    RemoveArrows();
+}
+
+void TeachLayer::InitClearTeach()
+{
+    EndTeach(true);
+}
+
+void TeachLayer::TrashTeachCreate()
+{
+    // Another tutorial keeps its gates; the trash one waits for a later burn.
+    if (m_teachId != -1 || !IsTeachPending(kTrashTeachId))
+        return;
+    m_teachId = kTrashTeachId;
+    m_teachStep = -1;
+    SetTeachPending(kTrashTeachId, false);
+
+    if (!m_trashBg) {
+        m_trashBg = Picture(kBubble);
+        m_trashBg->setAnchorPoint(engine::Vec2(0, 0));
+        m_trashBg->setName("TrashTeachBg");
+        addChild(m_trashBg, 11);
+        m_trashBg->addChild(CreateElfin(), 3);
+        engine::Label* label = CreateTextLabel();
+        label->setString(TeachText(kTrashTeachId, 0));
+        m_trashBg->addChild(label, 2);
+        engine::Sprite* arrow = Picture(kArrow);
+        arrow->setRotation(45.0f);
+        arrow->setPosition(engine::Vec2(-12, -15));
+        m_trashBg->addChild(arrow, 3);
+        arrow->runAction(Pulse());
+    }
+    m_trashBg->setPosition(kTrashBubbleAt);
+    m_trashBg->setVisible(true);
+}
+
+bool TeachLayer::TouchClickTrashTeach()
+{
+    if (m_teachId != kTrashTeachId)
+        return false;
+    if (m_trashBg)
+        m_trashBg->setVisible(false);
+    EndTeach(false);   // its key went false when it showed
+    return true;
+}

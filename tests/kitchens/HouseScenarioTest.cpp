@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "data/DataReadGame.h"
+#include "engine/SettingsStore.h"
+#include "engine/Sprite.h"
+#include "kitchens/house/BarbecueGoodsDrink.h"
+#include "kitchens/house/BarbecueGoodsOven.h"
+#include "kitchens/house/BarbecueGoodsPanzi.h"
+#include "kitchens/house/GameLayerHouse.h"
+#include "level/GamePeople.h"
+#include "level/GameStatus.h"
+#include "level/LevelFixture.h"
+#include "level/PeopleNeedFood.h"
+#include "level/SceneGame.h"
+
+namespace {
+
+// Where the house's stations stand in the kitchen layout; the package's
+// hit boxes are centred there.
+const engine::Vec2 kPlatePile{578, 59};
+const engine::Vec2 kPlate0{597, 159};
+const engine::Vec2 kMeatPile{122, 290};
+const engine::Vec2 kGrillPlace0{294, 276};
+const engine::Vec2 kRedChili{695, 57};
+const engine::Vec2 kGreen{809, 57};
+const engine::Vec2 kDust0{974, 244};
+const engine::Vec2 kBottle0{962, 326};
+const engine::Vec2 kTrash{240, 50};
+const engine::Vec2 kMagicCircle{690, 337};
+// A held item lands 50 above the finger.
+const engine::Vec2 kLift{0, 50};
+
+std::string PackageFile(const std::string& name)
+{
+    std::ifstream in(std::string(HB_ASSETS_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A level of map 1 on the package's pictures and kitchen records, with the
+// goods open that the game opens by the given level and the customers of
+// the test.
+class HouseScenario
+{
+public:
+    SceneGame* Start(int level, const std::vector<FixtureCustomer>& customers)
+    {
+        fixture.Write("Data/Level_1_House/Kitchen_1.csv", PackageFile("Data/Level_1_House/Kitchen_1.csv"));
+        DataReadGame data;
+        data.ClearGoodsLock(1, level, false);
+        engine::SettingsStore::getInstance()->setInt("Game_Scene_1_Level", level);
+        fixture.WriteLevel(1, level, 300, 10, 20, 30, customers);
+        Game().RunScene(SceneGame::scene(1, level, 5));
+        m_level = LevelFixture::LevelOf(Game().Scene());
+        Game().StepSeconds(SceneGame::kServingStart + 0.1f);
+        return m_level;
+    }
+
+    TestDriver& Game() { return fixture.Game(); }
+    SceneGame* Level() const { return m_level; }
+    GameLayerHouse* House() const { return dynamic_cast<GameLayerHouse*>(m_level->GetKitchenLayer()); }
+
+    template <class Condition>
+    bool StepUntil(Condition done, float seconds)
+    {
+        for (int frame = 0; frame < int(seconds * 60); ++frame) {
+            if (done())
+                return true;
+            Game().Step();
+        }
+        return done();
+    }
+
+    GamePeople* Waiting(int dish) const
+    {
+        for (int i = 0; i < SceneGame::kMaxSeats; ++i) {
+            GamePeople* people = m_level->GetPeople(i);
+            if (people && people->IsWaiting() && people->GetOrder() && people->GetOrder()->GetFoodId(0) == dish)
+                return people;
+        }
+        return nullptr;
+    }
+
+    // Picks up at from and lets go where the held item lands on to.
+    void DropOn(const engine::Vec2& from, const engine::Vec2& to) { Game().Drag(from, to - kLift); }
+
+    // Taps the money the customer left and returns what the level earned by it.
+    int Collect(GamePeople* people)
+    {
+        GameStatus* status = m_level->GetGameStatus();
+        const int before = status->GetEarnedMoney();
+        if (!StepUntil([people] { return people->HasMoneyOnTable(); }, 3))
+            return 0;
+        Game().Tap(TestDriver::WorldCenter(people->GetMoneyNode()));
+        return status->GetEarnedMoney() - before;
+    }
+
+    LevelFixture fixture;
+
+private:
+    SceneGame* m_level = nullptr;
+};
+
+} // namespace
+
+TEST(HouseScenario, LaterLevelServesABurgerByBeltABottleByHandAndTrashesBurntMeat)
+{
+    HouseScenario house;
+    // The late third customer keeps the level open once the first two are served.
+    ASSERT_NE(house.Start(12, {{10, 0, 0, 0, 0}, {13, 0, 0, 1, 0}, {13, 0, 0, 200, 0}}), nullptr);
+    GameLayerHouse* kitchen = house.House();
+    ASSERT_NE(kitchen, nullptr);
+    ASSERT_EQ(kitchen->GetTeachId(), -1);
+    ASSERT_TRUE(house.StepUntil([&] { return house.Waiting(10) && house.Waiting(13); }, 10));
+    GamePeople* burgerCustomer = house.Waiting(10);
+    GamePeople* drinkCustomer = house.Waiting(13);
+    BarbecueGoodsPanzi* plates = kitchen->GetPanzi();
+    BarbecueGoodsOven* grill = kitchen->GetOven();
+
+    // The burger: plates, meat grilled and tapped onto a plate, both toppings.
+    house.Game().Tap(kPlatePile);
+    ASSERT_TRUE(plates->IsPlateInUse(0));
+    house.Game().Tap(kMeatPile);
+    ASSERT_TRUE(house.StepUntil([grill] { return grill->GetRoastState(0) == BarbecueGoodsOven::kRipe; }, 10));
+    house.Game().Tap(kGrillPlace0);
+    EXPECT_EQ(plates->GetPlateDish(0), 1);
+    house.DropOn(kRedChili, kPlate0);
+    house.DropOn(kGreen, kPlate0);
+    ASSERT_EQ(plates->GetPlateDish(0), 10);
+
+    // Onto the magic circle; the belt brings it to its customer's seat.
+    house.DropOn(kPlate0, kMagicCircle);
+    EXPECT_FALSE(plates->IsPlateInUse(0));
+    ASSERT_TRUE(house.StepUntil([burgerCustomer] { return !burgerCustomer->IsWaiting(); }, 15));
+    EXPECT_EQ(burgerCustomer->GetFace(), GamePeople::kFaceHappy);
+    EXPECT_TRUE(drinkCustomer->IsWaiting()) << "the burger was not the other customer's";
+    const int burgerMoney = house.Collect(burgerCustomer);
+    EXPECT_GE(burgerMoney, kitchen->HouseBreakMoney(10));
+
+    // The bottle: seasoned with a tap, then carried to its customer by hand.
+    BarbecueGoodsDrink* drinks = kitchen->GetDrink();
+    ASSERT_TRUE(house.StepUntil([drinks] { return drinks->GetBottleState(0) == BarbecueGoodsDrink::kReady; }, 5));
+    house.Game().Tap(kDust0);
+    ASSERT_EQ(drinks->GetBottleDish(0), 13);
+    house.DropOn(kBottle0, TestDriver::WorldCenter(drinkCustomer->GetBody()));
+    EXPECT_FALSE(drinkCustomer->IsWaiting());
+    EXPECT_EQ(drinks->GetBottleDish(0), -1) << "the bottle slides in again, empty";
+    EXPECT_GE(house.Collect(drinkCustomer), kitchen->HouseBreakMoney(13));
+
+    // Meat left on the grill burns; the first burn of a level explains the
+    // trash, and while it shows nothing is picked up.
+    house.Game().Tap(kMeatPile);
+    ASSERT_TRUE(house.StepUntil([grill] { return grill->GetRoastState(0) == BarbecueGoodsOven::kBurnt; }, 20));
+    EXPECT_EQ(kitchen->GetTeachId(), 5);
+    house.Game().TouchDown(kGrillPlace0);
+    EXPECT_FALSE(kitchen->IsMoveBusy());
+    house.Game().TouchUp(kGrillPlace0);
+    EXPECT_EQ(kitchen->GetTeachId(), -1) << "a tap ends the trash tutorial";
+
+    // Let go anywhere else, the burnt piece flies back and stays burnt.
+    house.Game().Drag(kGrillPlace0, engine::Vec2(640, 600));
+    ASSERT_TRUE(house.StepUntil([kitchen] { return !kitchen->IsMoveBusy(); }, 2));
+    EXPECT_EQ(grill->GetRoastState(0), BarbecueGoodsOven::kBurnt);
+    EXPECT_TRUE(grill->GetItemSprite(0)->getPosition().equals(kGrillPlace0));
+
+    GameStatus* status = house.Level()->GetGameStatus();
+    const int before = status->GetEarnedMoney();
+    house.Game().TouchDown(kGrillPlace0);
+    ASSERT_TRUE(kitchen->GetDragFlag(GameLayerHouse::kDragGrill));
+    house.Game().TouchMove(kTrash);
+    house.Game().TouchUp(kTrash);
+    EXPECT_EQ(grill->GetRoastState(0), BarbecueGoodsOven::kEmpty);
+    EXPECT_FALSE(kitchen->IsMoveBusy());
+    // Raw meat's price at its first level, halved.
+    DataReadGame data;
+    data.ReadGoodsLevelData(1);
+    EXPECT_EQ(status->GetEarnedMoney(), before - data.CurGoodsTable[4].GamePrice / 2);
+    EXPECT_GT(data.CurGoodsTable[4].GamePrice / 2, 0);
+}

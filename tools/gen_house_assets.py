@@ -1,0 +1,426 @@
+#!/usr/bin/env python3
+"""Writes the content of the house kitchen (map 1) under assets/: the
+backgrounds, decorations, belt, station and item pictures and the hit boxes
+the stations test touches against (and the candy jars of maps 2 to 4, whose
+code the house jar shares); the studio files of the trash can, the
+magic circle, the candles, the guide figure and the pointing arrows; the grill
+particles; the candy jar's pictures and price font; and the house's tutorial texts
+in "GameFonts/GameTeach.xml" in the six languages (the dictionary all maps'
+tutorials share: the other maps' keys in it are kept).
+
+Every picture is a placeholder in a colour of its own with its name written on
+it. Hit boxes are sized so that the boxes of neighbouring stations do not
+overlap at their layout points.
+
+Run from anywhere: python3 tools/gen_house_assets.py [assets-dir]"""
+
+import os
+import plistlib
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import assetlib  # noqa: E402
+from assetlib import studio_key as key, studio_node as node  # noqa: E402
+
+CLEAR = (255, 255, 255, 0)
+
+# (file, width, height); the colour comes from the name. The three kitchen
+# backgrounds lie over each other and over the decorations, with station
+# pictures on each, so they are see-through; the front one keeps a solid
+# counter edge at its foot: (top row of the solid band, band colour).
+BACKGROUNDS = [
+    ("GameScene/BackGround/bg_2.png", 1280, 444, (255, 255, 255, 30), (420, (150, 110, 70))),
+    ("GameScene/BackGround/bg_1.png", 1206, 332, (200, 170, 120, 40), None),
+    ("GameScene/BackGround/bg_0.png", 1280, 374, (205, 180, 140, 60), None),
+    ("GameScene/Decotate/Desktop_Set.png", 1280, 720, (230, 215, 190), None),
+]
+
+PICTURES = [
+    # scenery
+    ("GameScene/BackGround/bg_0_0.png", 200, 160),
+    ("GameScene/BackGround/bg_2_0.png", 300, 120),
+    ("GameScene/BackGround/unlock_kaolu.png", 100, 80),
+    ("GameScene/BackGround/saizi.png", 76, 90),
+    ("GameScene/BackGround/Num_0.png", 30, 34),
+    ("GameScene/BackGround/Num_1.png", 30, 34),
+    ("GameScene/BackGround/Num_2.png", 30, 34),
+    # decorations: bought (id_*) and the plain pieces shown until then (w_*)
+    ("GameScene/Decotate/id_0.png", 1100, 120),
+    ("GameScene/Decotate/id_0_0.png", 160, 60),
+    ("GameScene/Decotate/id_1.png", 220, 120),
+    ("GameScene/Decotate/id_2.png", 200, 140),
+    ("GameScene/Decotate/id_3.png", 160, 150),
+    ("GameScene/Decotate/id_4.png", 150, 160),
+    ("GameScene/Decotate/id_5.png", 180, 200),
+    ("GameScene/Decotate/id_6.png", 220, 110),
+    ("GameScene/Decotate/w_table_ditan2.png", 200, 100),
+    ("GameScene/Decotate/w_box.png", 150, 120),
+    ("GameScene/Decotate/w_shugen_saozhu.png", 170, 140),
+    ("GameScene/Decotate/w_books.png", 160, 150),
+    ("GameScene/Decotate/w_table_ditan.png", 220, 100),
+    ("GameScene/Decotate/d_huo.png", 120, 90),
+    ("GameScene/Decotate/d_ri.png", 220, 160),
+    ("GameScene/Decotate/d_ye.png", 220, 160),
+    # conveyor belt
+    ("GameScene/Conveyor/csd_1.png", 1280, 60),
+    ("GameScene/Conveyor/table_0.png", 1280, 90),
+    ("GameScene/Conveyor/table_1.png", 1280, 40),
+    # station pictures
+    ("GameScene/MovGoods/Goods_0_pile.png", 130, 80),
+    ("GameScene/MovGoods/Goods_3_pile.png", 160, 100),
+    ("GameScene/MovGoods/Goods_4_pile.png", 120, 100),
+    ("GameScene/MovGoods/Goods_5_pile.png", 120, 100),
+    ("GameScene/MovGoods/Goods_6.png", 60, 50),
+    ("GameScene/MovGoods/Goods_7.png", 100, 60),
+    ("GameScene/MovGoods/Goods_7_m.png", 70, 50),
+    ("GameScene/MovGoods/Goods_8.png", 100, 60),
+    ("GameScene/MovGoods/Goods_8_m.png", 70, 50),
+    ("GameScene/MovGoods/Goods_9.png", 70, 90),
+    ("GameScene/MovGoods/Goods_10.png", 70, 90),
+    ("GameScene/MovGoods/Goods_11.png", 70, 90),
+    ("GameScene/MovGoods/qiu_1.png", 50, 50),
+    ("GameScene/MovGoods/qiu_2.png", 50, 50),
+    ("GameScene/MovGoods/qiu_3.png", 50, 50),
+    ("GameScene/MovGoods/tang_0.png", 34, 30),
+    ("GameScene/MovGoods/tang_1.png", 34, 30),
+    ("GameScene/MovGoods/tang_2.png", 34, 30),
+    ("GameScene/MovGoods/Kaolu/pt_0.png", 100, 70),
+    ("GameScene/MovGoods/Kaolu/pt_1.png", 100, 70),
+    ("GameScene/MovGoods/Kaolu/pt_2.png", 100, 70),
+    ("GameScene/MovGoods/Kaolu/long_0.png", 100, 70),
+    ("GameScene/MovGoods/Kaolu/long_1.png", 100, 70),
+    ("GameScene/MovGoods/Kaolu/long_2.png", 100, 70),
+    ("GameScene/MovGoods/Kaorou/pro_bg.png", 42, 42),
+    ("GameScene/MovGoods/Kaorou/pro_ripe.png", 36, 36),
+    ("GameScene/MovGoods/Kaorou/pro_burnt.png", 36, 36),
+    ("GameScene/MovGoods/Panzi/panzi_table.png", 160, 86),
+    ("GameScene/MovGoods/Panzi/panzi_shui.png", 100, 60),
+    ("GameScene/MovGoods/Panzi/tang_base.png", 100, 50),
+    ("GameScene/MovGoods/Panzi/tang_top.png", 100, 50),
+    ("GameScene/MovGoods/Panzi/unlock_panzi.png", 160, 86),
+    ("GameScene/MovGoods/Panzi/mater_4.png", 90, 40),
+    ("GameScene/MovGoods/Panzi/mater_5.png", 90, 40),
+    ("GameScene/MovGoods/Panzi/mater_6.png", 90, 40),
+    ("GameScene/MovGoods/Panzi/mater_7.png", 80, 30),
+    ("GameScene/MovGoods/Panzi/mater_8.png", 80, 30),
+    ("GameScene/MovGoods/Pingzi/ping_null.png", 68, 96),
+    ("GameScene/MovGoods/Pingzi/w_null.png", 56, 60),
+    ("GameScene/MovGoods/Pingzi/w_0.png", 56, 60),
+    ("GameScene/MovGoods/Pingzi/w_1.png", 56, 60),
+    ("GameScene/MovGoods/Pingzi/w_2.png", 56, 60),
+    ("GameScene2/MovGoods/tang_0.png", 34, 30),
+    ("GameScene2/MovGoods/tang_1.png", 34, 30),
+    ("GameScene3/MovGoods/tang.png", 34, 30),
+    ("GameScene4/MovGoods/table_candies.png", 34, 30),
+    # tutorials
+    ("GameTeach/teach_info_bg.png", 270, 180),
+    ("GameTeach/teach_info_bg_big.png", 355, 180),
+    ("GameTeach/arrow.png", 40, 60),
+    # candy jar
+    ("GameCommon/CandiesMater/CandNeed.png", 90, 110),
+    ("GameCommon/CandiesMater/Price_Drill.png", 40, 40),
+    # pictures inside the studio files and particles
+    ("GameAct/Communal/TrashRes/trash_can.png", 110, 90),
+    ("GameAct/Communal/TrashRes/trash_lid.png", 120, 24),
+    ("GameAct/Communal/LazhuRes/flame.png", 26, 44),
+    ("GameAct/Communal/ElfinRes/elfin.png", 90, 110),
+    ("GameAct/Scene_1_Act/MofaRes/circle.png", 200, 110),
+    ("GameAct/Scene_1_Act/MofaRes/spark.png", 60, 60),
+    ("GameAct/NewTeachAct/TeachArrowsRes/arrows.png", 80, 60),
+    ("Plist/kaolu_1.png", 16, 16),
+    ("Plist/yan_b.png", 16, 16),
+    ("Plist/yan_h.png", 16, 16),
+]
+
+# Hit boxes: see-through pictures the stations test touches against, each at
+# the point named beside it (on bg_2 unless said otherwise).
+HIT_BOXES = [
+    ("GameScene/GoodsTouch/t_trash.png", 110, 100),       # (240, 50)
+    ("GameScene/GoodsTouch/mofazhen.png", 180, 100),      # (690, 337)
+    ("GameScene/GoodsTouch/panzi_pile.png", 100, 70),     # plates (578, 59), chili (695, 57), green (809, 57)
+    ("GameScene/GoodsTouch/panzi_table.png", 160, 86),    # plates (597, 159) (799, 159) (608, 251) (781, 251)
+    ("GameScene/GoodsTouch/rou_pile.png", 110, 100),      # (122, 290), (98, 162)
+    ("GameScene/GoodsTouch/k_rou.png", 96, 66),           # on each grill piece
+    ("GameScene/GoodsTouch/pingzi.png", 76, 60),          # bottles, row 11 + b up 5
+    ("GameScene/GoodsTouch/pingzi2.png", 76, 60),         # bottles, row 11 + b up 25
+    ("GameScene/GoodsTouch/t_dust.png", 85, 90),          # (974, 244) (1067, 244) (1160, 244)
+    ("GameScene/GoodsTouch/k_mianbao.png", 140, 50),      # fryer (1000, 97)
+    ("GameScene/GoodsTouch/t_mianbao.png", 170, 40),      # fries table (1010, 136)
+    ("GameScene/GoodsTouch/t_qiu.png", 56, 60),           # balls (356, 46) (485, 46)
+    ("GameScene/GoodsTouch/t_qiu2.png", 56, 60),          # ball (420, 46)
+    ("GameScene/GoodsTouch/t_candies.png", 90, 120),      # candy jar (1190, 92)
+    ("GameScene/GoodsTouch/t_lazhu.png", 40, 70),         # candles (551, 315) (832, 313)
+    # the candy jars of maps 2 to 4 share the house jar's code
+    ("GameScene2/GoodsTouch/t_candies.png", 110, 90),     # (1085, 66)
+    ("GameScene3/GoodsTouch/tp_panzi.png", 150, 70),      # (974, 57)
+    ("GameScene4/GoodsTouch/t_candies.png", 110, 90),     # (523, 61)
+]
+HIT_ALPHA = 70
+
+# Character maps: (file, glyph width, glyph height, characters).
+NUMBER_FONTS = [
+    ("NumBer/lv_num.png", 27, 30, "/0123456789"),
+]
+
+
+# --- studio files ---
+
+def trash_can():
+    """The trash can: "open" lifts the lid (frames 0-15), frames 15-45 shut
+    it again, "normal" (45-145) is the idle wobble; frames 15 to 145 are the
+    closing followed by the idle."""
+    can = node("sprite", name="Can", image="GameAct/Communal/TrashRes/trash_can.png", y=0)
+    lid = node("sprite", name="Lid", image="GameAct/Communal/TrashRes/trash_lid.png", y=52, z=1,
+               keys=[key(0, y=52, rotation=0), key(15, y=70, rotation=-30), key(45, y=52, rotation=0),
+                     key(95, y=54, rotation=0), key(145, y=52, rotation=0)])
+    return node(children=[can, lid], name="TrashAct"), [("open", 0, 15), ("normal", 45, 145)], 145
+
+
+def magic_circle():
+    """The belt's magic circle: "normal" (0-50) a slow glow, frames 55 to 155
+    the busy loop after a drop, "dropfood" (160-200) a plate sinking in."""
+    circle = node("sprite", name="Circle", image="GameAct/Scene_1_Act/MofaRes/circle.png",
+                  keys=[key(0, opacity=200, scale=1.0), key(25, opacity=255, scale=1.02),
+                        key(50, opacity=200, scale=1.0), key(55, opacity=255, scale=1.0),
+                        key(105, opacity=255, scale=1.06), key(155, opacity=255, scale=1.0),
+                        key(160, opacity=255), key(200, opacity=255)])
+    spark = node("sprite", name="Spark", image="GameAct/Scene_1_Act/MofaRes/spark.png", z=1,
+                 keys=[key(0, visible=False), key(55, visible=True, y=0, opacity=255),
+                       key(155, y=40, opacity=0), key(160, visible=True, y=60, opacity=255, scale=1.0),
+                       key(200, y=0, opacity=0, scale=0.3)])
+    return (node(children=[circle, spark], name="MofaAct"),
+            [("normal", 0, 50), ("dropfood", 160, 200)], 200)
+
+
+def candle():
+    """A candle flame flickering over 60 frames."""
+    flame = node("sprite", name="Flame", image="GameAct/Communal/LazhuRes/flame.png",
+                 keys=[key(0, scale=1.0), key(20, scale=1.08), key(40, scale=0.95), key(60, scale=1.0)])
+    return node(children=[flame], name="LazhuAct"), [("normal", 0, 60)], 60
+
+
+def elfin():
+    """The guide figure of the tutorial bubbles, bobbing."""
+    figure = node("sprite", name="Elfin", image="GameAct/Communal/ElfinRes/elfin.png",
+                  keys=[key(0, y=0), key(30, y=6), key(60, y=0)])
+    return node(children=[figure], name="ElfinAct"), [("normal", 0, 60)], 60
+
+
+def teach_arrows():
+    """The pointing arrows beside a taught station, nudging towards it."""
+    arrows = node("sprite", name="Arrows", image="GameAct/NewTeachAct/TeachArrowsRes/arrows.png",
+                  keys=[key(0, x=0, y=0), key(20, x=12, y=-12), key(40, x=0, y=0)])
+    return node(children=[arrows], name="TeachArrowsAct2"), [("normal", 0, 40)], 40
+
+
+STUDIO = [
+    ("GameAct/Communal/TrashAct.csb", trash_can),
+    ("GameAct/Scene_1_Act/MofaAct.csb", magic_circle),
+    ("GameAct/Communal/LazhuAct.csb", candle),
+    ("GameAct/Communal/ElfinAct.csb", elfin),
+    ("GameAct/NewTeachAct/TeachArrowsAct2.csb", teach_arrows),
+]
+
+
+# --- particles ---
+
+def particles(texture, colour, speed, life, size, rate, gravity_y, spread):
+    r, g, b, a = colour
+    return {
+        "maxParticles": int(rate * life) + 4, "duration": -1.0, "emitterType": 0,
+        "particleLifespan": life, "particleLifespanVariance": life / 4.0,
+        "emissionRate": float(rate), "angle": 90.0, "angleVariance": 15.0,
+        "speed": float(speed), "speedVariance": speed / 4.0,
+        "gravityx": 0.0, "gravityy": float(gravity_y),
+        "sourcePositionVariancex": float(spread), "sourcePositionVariancey": 4.0,
+        "startParticleSize": float(size), "finishParticleSize": float(size) * 1.6,
+        "startColorRed": r / 255.0, "startColorGreen": g / 255.0, "startColorBlue": b / 255.0,
+        "startColorAlpha": a / 255.0,
+        "finishColorRed": r / 255.0, "finishColorGreen": g / 255.0, "finishColorBlue": b / 255.0,
+        "finishColorAlpha": 0.0,
+        "positionType": 0, "textureFileName": texture,
+    }
+
+
+PARTICLES = [
+    # the grill's embers, its smoke, and the black smoke of a burnt piece
+    ("Plist/kaolu_1.plist", particles("kaolu_1.png", (255, 150, 40, 255), 40, 0.8, 10, 30, 0, 90)),
+    ("Plist/yan_b.plist", particles("yan_b.png", (235, 235, 235, 200), 30, 1.2, 14, 12, 0, 12)),
+    ("Plist/yan_h.plist", particles("yan_h.png", (60, 60, 60, 220), 35, 1.4, 16, 14, 0, 12)),
+]
+
+
+# --- tutorial texts ---
+# Key "Scene_1_Teach_ID_<text>_<step>" with the language's prefix: "en_"
+# English, none for both Chinese scripts, "Jp_", "Ko_", "De_".
+PREFIXES = [("en_", 0), ("", 1), ("Jp_", 2), ("Ko_", 3), ("De_", 4)]
+
+TEACH_TEXTS = {
+    (1, 0): ["Welcome to the kitchen! Let's make a burger together.",
+             "欢迎来到厨房！我们一起来做个汉堡吧。",
+             "キッチンへようこそ！一緒にハンバーガーを作りましょう。",
+             "주방에 오신 걸 환영해요! 함께 햄버거를 만들어 봐요.",
+             "Willkommen in der Küche! Machen wir zusammen einen Burger."],
+    (1, 1): ["Tap the plate pile to set out plates.",
+             "点击盘子堆，摆出盘子。",
+             "お皿の山をタップしてお皿を並べましょう。",
+             "접시 더미를 눌러 접시를 놓으세요.",
+             "Tippe auf den Tellerstapel, um Teller aufzustellen."],
+    (1, 2): ["Tap the meat to put it on the grill.",
+             "点击肉，把它放到烤架上。",
+             "お肉をタップしてグリルにのせましょう。",
+             "고기를 눌러 그릴에 올리세요.",
+             "Tippe auf das Fleisch, um es auf den Grill zu legen."],
+    (1, 3): ["The meat is cooking. Wait a moment...",
+             "肉正在烤，稍等一下……",
+             "お肉を焼いています。少し待ってね……",
+             "고기가 익고 있어요. 잠시 기다려요...",
+             "Das Fleisch brät. Einen Moment..."],
+    (1, 4): ["It's done! Tap the meat to put it on a plate.",
+             "烤好了！点击肉，把它放到盘子上。",
+             "焼けました！お肉をタップしてお皿にのせましょう。",
+             "다 익었어요! 고기를 눌러 접시에 올리세요.",
+             "Fertig! Tippe auf das Fleisch, um es auf einen Teller zu legen."],
+    (1, 5): ["Drag the burger onto the magic circle to send it out.",
+             "把汉堡拖到魔法阵上，送给客人。",
+             "ハンバーガーを魔法陣までドラッグして届けましょう。",
+             "햄버거를 마법진으로 끌어다 보내세요.",
+             "Zieh den Burger auf den Zauberkreis, um ihn loszuschicken."],
+    (1, 6): ["The belt carries the burger to the customer.",
+             "传送带会把汉堡送到客人面前。",
+             "ベルトがハンバーガーをお客さんに運びます。",
+             "벨트가 햄버거를 손님에게 날라요.",
+             "Das Band bringt den Burger zum Gast."],
+    (1, 7): ["The customer paid! Tap the money to collect it.",
+             "客人付钱了！点击钱收起来。",
+             "お客さんが支払いました！お金をタップして受け取りましょう。",
+             "손님이 돈을 냈어요! 돈을 눌러 받으세요.",
+             "Der Gast hat bezahlt! Tippe auf das Geld, um es einzusammeln."],
+    (1, 8): ["This customer wants a drink.",
+             "这位客人想要一杯饮料。",
+             "このお客さんは飲み物が欲しいようです。",
+             "이 손님은 음료를 원해요.",
+             "Dieser Gast möchte ein Getränk."],
+    (1, 9): ["Tap the seasoning to pour it into a bottle.",
+             "点击调料，倒进瓶子里。",
+             "調味料をタップしてボトルに入れましょう。",
+             "양념을 눌러 병에 부으세요.",
+             "Tippe auf das Gewürz, um es in eine Flasche zu füllen."],
+    (1, 10): ["Drag the drink to the customer.",
+              "把饮料拖给客人。",
+              "飲み物をお客さんまでドラッグしましょう。",
+              "음료를 손님에게 끌어다 주세요.",
+              "Zieh das Getränk zum Gast."],
+    (1, 11): ["Well done! Serve every customer before they lose patience.",
+              "做得好！在客人失去耐心之前为他们上菜吧。",
+              "よくできました！お客さんが待ちきれなくなる前に出しましょう。",
+              "잘했어요! 손님이 지치기 전에 음식을 내주세요.",
+              "Gut gemacht! Bediene jeden Gast, bevor ihm die Geduld ausgeht."],
+    (1, 12): ["Bring it to a plate!",
+              "把它放到盘子上！",
+              "お皿に持っていきましょう！",
+              "접시로 가져가세요!",
+              "Bring es zu einem Teller!"],
+    (2, 0): ["This customer wants red chili on the burger.",
+             "这位客人想要加红辣椒的汉堡。",
+             "このお客さんは赤唐辛子入りのハンバーガーが欲しいようです。",
+             "이 손님은 빨간 고추를 올린 햄버거를 원해요.",
+             "Dieser Gast möchte roten Chili auf dem Burger."],
+    (2, 1): ["Drag the red chili onto the plate.",
+             "把红辣椒拖到盘子上。",
+             "赤唐辛子をお皿にドラッグしましょう。",
+             "빨간 고추를 접시로 끌어다 놓으세요.",
+             "Zieh den roten Chili auf den Teller."],
+    (3, 0): ["Fries are open! Tap the fryer, then tap the fries to put them on a plate.",
+             "薯条开放了！点击炸锅，再点击薯条放到盘子上。",
+             "ポテトが使えます！フライヤーをタップして、ポテトをタップでお皿へ。",
+             "감자튀김이 열렸어요! 튀김기를 누르고 감자튀김을 눌러 접시에 올리세요.",
+             "Pommes sind da! Tippe auf die Fritteuse, dann auf die Pommes für den Teller."],
+    (4, 0): ["A new seasoning is open. Some drinks need it!",
+             "新的调料开放了，有些饮料需要它！",
+             "新しい調味料が使えます。必要な飲み物もありますよ！",
+             "새 양념이 열렸어요. 필요한 음료도 있어요!",
+             "Ein neues Gewürz ist da. Manche Getränke brauchen es!"],
+    (5, 0): ["Burnt food can't be served. Drag it into the trash can.",
+             "烤焦的食物不能上菜，把它拖进垃圾桶。",
+             "焦げた料理は出せません。ゴミ箱にドラッグしましょう。",
+             "탄 음식은 낼 수 없어요. 쓰레기통에 끌어다 버리세요.",
+             "Verbranntes kann man nicht servieren. Zieh es in den Mülleimer."],
+    (6, 0): ["Customers can sit at any seat now.",
+             "现在客人可以坐在任何座位上了。",
+             "お客さんはどの席にも座れるようになりました。",
+             "이제 손님이 아무 자리에나 앉을 수 있어요.",
+             "Gäste können jetzt auf jedem Platz sitzen."],
+    (6, 1): ["Tap the plate pile.",
+             "点击盘子堆。",
+             "お皿の山をタップしましょう。",
+             "접시 더미를 누르세요.",
+             "Tippe auf den Tellerstapel."],
+    (6, 2): ["Drag a number ball onto a plate: it picks the seat.",
+             "把数字球拖到盘子上，它决定送到哪个座位。",
+             "番号ボールをお皿にドラッグすると、届ける席が決まります。",
+             "번호 공을 접시에 끌어다 놓으면 자리가 정해져요.",
+             "Zieh eine Nummernkugel auf einen Teller: sie wählt den Platz."],
+    (6, 3): ["Tap the meat to put it on the grill.",
+             "点击肉，把它放到烤架上。",
+             "お肉をタップしてグリルにのせましょう。",
+             "고기를 눌러 그릴에 올리세요.",
+             "Tippe auf das Fleisch, um es auf den Grill zu legen."],
+    (6, 4): ["It's done! Tap the meat to put it on the plate.",
+             "烤好了！点击肉，把它放到盘子上。",
+             "焼けました！お肉をタップしてお皿にのせましょう。",
+             "다 익었어요! 고기를 눌러 접시에 올리세요.",
+             "Fertig! Tippe auf das Fleisch, um es auf den Teller zu legen."],
+    (6, 5): ["Drag the plate onto the magic circle.",
+             "把盘子拖到魔法阵上。",
+             "お皿を魔法陣までドラッグしましょう。",
+             "접시를 마법진으로 끌어다 놓으세요.",
+             "Zieh den Teller auf den Zauberkreis."],
+    (6, 6): ["The belt stops at the seat with the ball's number.",
+             "传送带会停在球上号码对应的座位。",
+             "ベルトはボールの番号の席で止まります。",
+             "벨트는 공의 번호와 같은 자리에서 멈춰요.",
+             "Das Band hält am Platz mit der Nummer der Kugel."],
+}
+
+
+HOUSE_TEACH_KEY = re.compile(r"^(en_|Jp_|Ko_|De_)?Scene_1_Teach_ID_\d+_\d+$")
+
+
+def teach_dictionary(path):
+    """The tutorial dictionary with the house's texts; the other maps' texts
+    already in the file stay as they are."""
+    entries = {}
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            entries = {k: v for k, v in plistlib.load(f).items() if not HOUSE_TEACH_KEY.match(k)}
+    for (text_id, step), texts in sorted(TEACH_TEXTS.items()):
+        for prefix, n in PREFIXES:
+            entries["%sScene_1_Teach_ID_%d_%d" % (prefix, text_id, step)] = texts[n]
+    return {k: entries[k] for k in sorted(entries)}
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets")
+    for name, width, height, colour, band in BACKGROUNDS:
+        assetlib.write_named_png(os.path.join(root, name), width, height, colour, band=band)
+    for name, width, height in PICTURES:
+        assetlib.write_named_png(os.path.join(root, name), width, height, assetlib.colour_of(name))
+    for name, width, height in HIT_BOXES:
+        colour = assetlib.colour_of(name)[:3] + (HIT_ALPHA,)
+        assetlib.write_named_png(os.path.join(root, name), width, height, colour)
+    for name, width, height, chars in NUMBER_FONTS:
+        assetlib.write_charmap_png(os.path.join(root, name), width, height, len(chars), (255, 255, 255))
+    for name, build in STUDIO:
+        tree, animations, duration = build()
+        assetlib.write_studio(os.path.join(root, name), tree, animations, duration=duration)
+    for name, values in PARTICLES:
+        assetlib.write_plist(os.path.join(root, name), values)
+    teach = os.path.join(root, "GameFonts/GameTeach.xml")
+    assetlib.write_plist(teach, teach_dictionary(teach))
+
+
+if __name__ == "__main__":
+    main()

@@ -19,8 +19,11 @@
 #include "host/DesktopHostBridge.h"
 #include "host/FrameCapture.h"
 #include "host/HostScript.h"
+#include "loading/SceneLoadingData.h"
+#include "loading/SlimeLoadingScene.h"
 #include "platform/AdAndAnalysis.h"
 #include "platform/HostCallbacks.h"
+#include "platform/ScreenHooks.h"
 
 using engine::Director;
 using engine::Vec2;
@@ -138,6 +141,15 @@ bool HeadlessRunner::Launch()
     // The game has just seeded itself from the clock; a fixed seed wins before the first frame.
     if (m_options.hasSeed)
         engine::Services::srand(m_options.seed);
+    // Until the world map has level buttons this is the way into a level: the
+    // curtain the level list closes, over the first loading scene.
+    if (launched && m_options.levelMap > 0) {
+        // A start writes the first-run defaults before any level opens; skipped,
+        // the next start would write them over what this run saves.
+        if (auto* loading = dynamic_cast<SceneLoadingData*>(GAME_SCENE_LOADING_THIS))
+            loading->CreateGameData();
+        Director::getInstance()->replaceScene(SlimeLoadingScene::scene(4, m_options.levelMap, m_options.level));
+    }
 
     const engine::Size frame = Director::getInstance()->getFrameSize();
     const engine::Size visible = Director::getInstance()->getVisibleSize();
@@ -145,6 +157,8 @@ bool HeadlessRunner::Launch()
           << visible.width << "x" << visible.height << ", calendar " << FormatDate(start) << " UTC";
     if (m_options.hasSeed)
         m_err << ", seed " << m_options.seed;
+    if (m_options.levelMap > 0)
+        m_err << ", level " << m_options.levelMap << ":" << m_options.level;
     m_err << ", assets " << m_options.assetsDir << "\n";
     if (!launched)
         m_err << "hearthbrew: the game did not launch\n";

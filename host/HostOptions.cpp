@@ -28,6 +28,8 @@ constexpr LanguageCode kLanguageCodes[] = {
 };
 
 constexpr int kMaxFrameSide = 16384;
+constexpr int kMapCount = 7;
+constexpr int kLevelsPerMap = 40;
 
 bool AllDigits(const std::string& text)
 {
@@ -84,6 +86,20 @@ bool HostOptions::ParseDate(const std::string& text, int64_t* seconds)
     return true;
 }
 
+bool HostOptions::ParseLevel(const std::string& text, int* map, int* level)
+{
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        return false;
+    unsigned long long m = 0, l = 0;
+    if (!ParseUnsigned(text.substr(0, colon), kMapCount, &m) || !ParseUnsigned(text.substr(colon + 1), kLevelsPerMap, &l)
+        || m == 0 || l == 0)
+        return false;
+    *map = int(m);
+    *level = int(l);
+    return true;
+}
+
 bool HostOptions::ParseFrame(const std::string& text, engine::Size* frame)
 {
     const size_t x = text.find('x');
@@ -137,7 +153,8 @@ bool HostOptions::Parse(const std::vector<std::string>& args, HostOptions* optio
         if (arg == "--help" || arg == "-h") { o.help = true; continue; }
 
         static const char* const kWithValue[] = {"--script", "--frame", "--language", "--store",
-                                                 "--assets", "--seed", "--date", "--screenshot"};
+                                                 "--assets", "--seed", "--date", "--screenshot",
+                                                 "--level"};
         bool known = false;
         for (const char* name : kWithValue)
             known = known || arg == name;
@@ -183,6 +200,10 @@ bool HostOptions::Parse(const std::vector<std::string>& args, HostOptions* optio
             if (!ParseDate(value, &o.date))
                 return fail("--date wants YYYY-MM-DDTHH:MM:SS (UTC) or epoch seconds, got '" + value + "'");
             o.hasDate = true;
+        } else if (arg == "--level") {
+            if (!ParseLevel(value, &o.levelMap, &o.level))
+                return fail("--level wants MAP:LEVEL, map 1 to 7 and level 1 to 40 (such as 1:2), got '" + value
+                            + "'");
         }
     }
     if (o.demo && !o.scriptPath.empty())
@@ -219,6 +240,9 @@ std::string HostOptions::Usage()
            "  --seed N              the game seeds its random generator at launch from the clock;\n"
            "                        the host then restarts the generator at N, before the first\n"
            "                        frame, so every run with the same N draws the same numbers\n"
+           "  --level MAP:LEVEL     open that level right after launch, through the loading curtain,\n"
+           "                        as the level list would (such as 1:2); the way into a level\n"
+           "                        while the world map has no level buttons\n"
            "  --help                this text\n"
            "\n"
            "Script: one command per line; blank lines and lines starting with '#' are skipped,\n"

@@ -24,6 +24,8 @@ struct HostOptions
     uint32_t seed = 0;
     bool hasDate = false;
     int64_t date = 0;            // epoch seconds the simulated calendar starts at
+    int levelMap = 0;            // with level: the level opened right after launch (0 for none)
+    int level = 0;
 
     // argv[0] is skipped. On failure *error names the argument and false is returned.
     static bool Parse(const std::vector<std::string>& args, HostOptions* options, std::string* error);
@@ -31,6 +33,8 @@ struct HostOptions
 
     // "YYYY-MM-DDTHH:MM:SS" (UTC) or whole epoch seconds.
     static bool ParseDate(const std::string& text, int64_t* seconds);
+    // "MAP:LEVEL", such as "1:2": map 1 to 7, level 1 to 40.
+    static bool ParseLevel(const std::string& text, int* map, int* level);
     // "1280x720".
     static bool ParseFrame(const std::string& text, engine::Size* frame);
     // "en", "zh", "zh-Hant", "ja", "ko", "de", "fr", "it", "es", "ru", "pt".

@@ -390,7 +390,7 @@ def write_studio(path, root, animations=(), fps=60, duration=None):
 
 # A 3 x 5 pixel font for the names drawn on placeholders (rows top to bottom,
 # "1" an ink pixel); lower case is drawn as upper case.
-_GLYPHS = {
+_SMALL_GLYPHS = {
     "A": "010101111101101", "B": "110101110101110", "C": "011100100100011", "D": "110101101101110",
     "E": "111100110100111", "F": "111100110100100", "G": "011100101101011", "H": "101101111101101",
     "I": "111010010010111", "J": "001001001101010", "K": "101101110101101", "L": "100100100100111",
@@ -438,7 +438,7 @@ def named_png(width, height, rgba, text, border=True, band=None):
         for y in range(height):
             put(0, y, edge)
             put(width - 1, y, edge)
-    label = "".join(ch for ch in text.upper() if ch in _GLYPHS)
+    label = "".join(ch for ch in text.upper() if ch in _SMALL_GLYPHS)
     if label:
         # Small, in the top left corner (of the band), so that what the game
         # puts on the picture stays readable.
@@ -447,7 +447,7 @@ def named_png(width, height, rgba, text, border=True, band=None):
         left = 2
         text_top = (band[0] if band else 0) + 2
         for n, ch in enumerate(label):
-            glyph = _GLYPHS[ch]
+            glyph = _SMALL_GLYPHS[ch]
             for gy in range(5):
                 for gx in range(3):
                     if glyph[gy * 3 + gx] == "1":

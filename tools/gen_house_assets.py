@@ -412,7 +412,7 @@ def main():
         colour = assetlib.colour_of(name)[:3] + (HIT_ALPHA,)
         assetlib.write_named_png(os.path.join(root, name), width, height, colour)
     for name, width, height, chars in NUMBER_FONTS:
-        assetlib.write_charmap_png(os.path.join(root, name), width, height, len(chars), (255, 255, 255))
+        assetlib.write_charmap_png(os.path.join(root, name), width, height, len(chars), (255, 255, 255), chars)
     for name, build in STUDIO:
         tree, animations, duration = build()
         assetlib.write_studio(os.path.join(root, name), tree, animations, duration=duration)

@@ -289,7 +289,7 @@ def main():
     for name, width, height, colour in PICTURES + language_pictures():
         assetlib.write_png(os.path.join(root, name), width, height, colour)
     for name, width, height, chars, colour in NUMBER_FONTS:
-        assetlib.write_charmap_png(os.path.join(root, name), width, height, len(chars), colour)
+        assetlib.write_charmap_png(os.path.join(root, name), width, height, len(chars), colour, chars)
     for name, build in STUDIO:
         tree, animations, duration = build()
         assetlib.write_studio(os.path.join(root, name), tree, animations, duration=duration)

@@ -17,6 +17,8 @@
 # resize they follow the screen to where the window shows it.
 #   store KEY TYPE VALUE         before the game starts (these lines come first):
 #                                put KEY in the store; TYPE bool, int, float or string
+#   args OPTION...               also before the start: more options for the game,
+#                                after those of HB_ARGS (such as "--level 1:2")
 #   wait SECONDS                 let the game run on (real time)
 #   click X Y                    press and release the left button
 #   drag X1 Y1 X2 Y2 [SECONDS]   press, move (default 0.3 s), release
@@ -68,7 +70,10 @@ done
 export DISPLAY=:$(head -n1 "$WORK/display")
 
 # Leading store lines go in before the game first opens its store.
-awk '{ sub(/#.*/, "") } NF == 0 { next } $1 != "store" { exit } { print $2, $3, $4 }' "$PLAY" >"$WORK/seed"
+awk '{ sub(/#.*/, "") } NF == 0 { next } $1 != "store" && $1 != "args" { exit } $1 == "store" { print $2, $3, $4 }' \
+    "$PLAY" >"$WORK/seed"
+GAME_ARGS=$(awk '{ sub(/#.*/, "") } NF == 0 { next } $1 != "store" && $1 != "args" { exit }
+                 $1 == "args" { $1 = ""; printf "%s", $0 }' "$PLAY")
 if [ -s "$WORK/seed" ]; then
     mkdir -p "$OUT/store"
     python3 - "$OUT/store/settings.sqlite" "$WORK/seed" <<'EOF'
@@ -87,8 +92,8 @@ fi
 
 # No sound card on a virtual screen: the mixer still runs, into nothing.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-# shellcheck disable=SC2086 # HB_ARGS is a list of options
-"$BIN" --frame 1280x720 --store "$OUT/store" ${HB_ARGS:-} >"$OUT/game.out" 2>"$OUT/game.err" &
+# shellcheck disable=SC2086 # HB_ARGS and the args lines are lists of options
+"$BIN" --frame 1280x720 --store "$OUT/store" ${HB_ARGS:-} $GAME_ARGS >"$OUT/game.out" 2>"$OUT/game.err" &
 GAME_PID=$!
 WINDOW=$(timeout 30 xdotool search --sync --name '^HearthBrew$' 2>/dev/null | head -n1 || true)
 if [ -z "$WINDOW" ]; then
@@ -142,8 +147,8 @@ while IFS= read -r raw || [ -n "$raw" ]; do
         echo "xvfb_play: $PLAY:$n: the game has ended" >&2
         exit 1
     fi
-    if [ "${w[0]}" = store ]; then
-        [ $started = 0 ] || { echo "xvfb_play: $PLAY:$n: store lines come before the others" >&2; exit 2; }
+    if [ "${w[0]}" = store ] || [ "${w[0]}" = args ]; then
+        [ $started = 0 ] || { echo "xvfb_play: $PLAY:$n: store and args lines come before the others" >&2; exit 2; }
         continue
     fi
     started=1

@@ -16,6 +16,8 @@
 #include "engine/ScratchDir.h"
 #include "host/DesktopHostBridge.h"
 #include "host/HostScript.h"
+#include "level/SceneGame.h"
+#include "loading/SlimeLoadingScene.h"
 #include "platform/AdAndAnalysis.h"
 
 using engine::Director;
@@ -78,6 +80,19 @@ struct TouchProbe
         events.push_back(line.str());
     }
 };
+
+// The running scene's first child of type T, null if none.
+template <class T>
+T* RunningLayer()
+{
+    engine::Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene)
+        return nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* layer = dynamic_cast<T*>(child))
+            return layer;
+    return nullptr;
+}
 
 } // namespace
 
@@ -253,4 +268,42 @@ TEST(HeadlessRunner, EndingTheRunRestoresTheProcess)
     EXPECT_EQ(engine::Services::frameSize(), engine::Size(1280, 720));
     EXPECT_EQ(AdAndAnalysis::Host(), nullptr);
     EXPECT_EQ(engine::SettingsStore::getInstance()->path(), "");
+}
+
+TEST(HeadlessRunner, LevelOptionOpensTheLevelThroughTheCurtain)
+{
+    struct Case { bool playedBefore; int level; int openLevel; int coins; };
+    // A fresh store gets the defaults a start writes before any level; a
+    // player's own store keeps what it holds.
+    const Case kCases[] = {{false, 4, 1, 900}, {true, 2, 2, 35}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.level);
+        ScratchDir dir;
+        if (c.playedBefore) {
+            engine::SettingsStore store(dir.File(HeadlessRunner::kStoreFile));
+            store.setBool("Kitchen_Save_One", true);
+            store.setInt("Game_Scene_1_Level", 2);
+            store.setInt("Game_Money_Save_Num", 35);
+        }
+        HostOptions options = Options(dir.Path());
+        options.levelMap = 1;
+        options.level = c.level;
+        std::ostringstream out, err;
+        HeadlessRunner runner(options, out, err);
+        ASSERT_EQ(runner.Run(HostScript::Parse("frames 1\n")), HeadlessRunner::kExitDone) << err.str();
+        EXPECT_NE(RunningLayer<SlimeLoadingScene>(), nullptr) << "the level list's curtain comes first";
+        EXPECT_EQ(RunningLayer<SceneGame>(), nullptr);
+
+        ASSERT_EQ(runner.Run(HostScript::Parse("wait 8\n")), HeadlessRunner::kExitDone) << err.str();
+        SceneGame* level = RunningLayer<SceneGame>();
+        ASSERT_NE(level, nullptr) << "the curtain did not open the level";
+        EXPECT_EQ(level->GetMap(), 1);
+        EXPECT_EQ(level->GetLevel(), c.level);
+        EXPECT_NE(level->GetKitchenLayer(), nullptr);
+        const engine::SettingsStore& store = *engine::SettingsStore::getInstance();
+        EXPECT_TRUE(store.getBool("Kitchen_Save_One", false));
+        EXPECT_EQ(store.getInt("Game_Scene_1_Level", 0), c.openLevel);
+        EXPECT_EQ(store.getInt("Game_Money_Save_Num", 0), c.coins);
+        EXPECT_NE(err.str().find(", level 1:" + std::to_string(c.level) + ","), std::string::npos) << err.str();
+    }
 }

@@ -36,6 +36,7 @@ TEST(HostOptions, Defaults)
     EXPECT_EQ(o.assetsDir, HostOptions::DefaultAssetsDir());
     EXPECT_FALSE(o.hasSeed);
     EXPECT_FALSE(o.hasDate);
+    EXPECT_EQ(o.levelMap, 0) << "no level: the game starts as on a phone";
 }
 
 TEST(HostOptions, EveryOptionIsRead)
@@ -44,7 +45,7 @@ TEST(HostOptions, EveryOptionIsRead)
     std::string error;
     ASSERT_TRUE(ParseArgs({"--headless", "--script", "a.txt", "--frame", "2400x1080", "--language", "zh-Hant",
                            "--store", "/tmp/s", "--assets", "/tmp/a", "--seed", "4294967295", "--date",
-                           "2026-12-31T12:00:00"},
+                           "2026-12-31T12:00:00", "--level", "3:17"},
                           &o, &error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -57,6 +58,8 @@ TEST(HostOptions, EveryOptionIsRead)
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_TRUE(o.hasDate);
     EXPECT_EQ(o.date, 1798718400);
+    EXPECT_EQ(o.levelMap, 3);
+    EXPECT_EQ(o.level, 17);
 }
 
 TEST(HostOptions, BadArgumentsAreNamed)
@@ -75,6 +78,7 @@ TEST(HostOptions, BadArgumentsAreNamed)
         {{"--date", "2026-02-30T00:00:00"},
          "--date wants YYYY-MM-DDTHH:MM:SS (UTC) or epoch seconds, got '2026-02-30T00:00:00'"},
         {{"--store", ""}, "--store needs a directory"},
+        {{"--level", "0:2"}, "--level wants MAP:LEVEL, map 1 to 7 and level 1 to 40 (such as 1:2), got '0:2'"},
         {{"--demo", "--script", "a.txt"}, "--demo and --script cannot go together"},
     };
     for (const Bad& b : kBad) {
@@ -83,6 +87,24 @@ TEST(HostOptions, BadArgumentsAreNamed)
         std::string error;
         EXPECT_FALSE(ParseArgs(b.args, &o, &error));
         EXPECT_EQ(error, b.error);
+    }
+}
+
+TEST(HostOptions, Levels)
+{
+    struct Case { const char* text; bool ok; int map = 0; int level = 0; };
+    const Case kCases[] = {
+        {"1:2", true, 1, 2}, {"7:40", true, 7, 40}, {"01:002", true, 1, 2},
+        {"8:1", false}, {"1:41", false}, {"1:0", false}, {"0:1", false}, {"1", false}, {"1:", false},
+        {":2", false}, {"1:2:3", false}, {"-1:2", false}, {"1:+2", false}, {"1 :2", false}, {"", false},
+        {"99999999999999999999999:1", false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        int map = -5, level = -5;
+        EXPECT_EQ(HostOptions::ParseLevel(c.text, &map, &level), c.ok);
+        EXPECT_EQ(map, c.ok ? c.map : -5) << "a bad text leaves the values alone";
+        EXPECT_EQ(level, c.ok ? c.level : -5);
     }
 }
 

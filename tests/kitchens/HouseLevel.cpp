@@ -12,9 +12,6 @@
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
 
-// The level tests' fixture is built into this program as well.
-#include "level/LevelFixture.cpp"
-
 namespace {
 
 struct Picture { const char* file; int width; int height; };

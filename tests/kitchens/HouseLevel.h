@@ -6,7 +6,7 @@
 
 #include "data/GoodsLevelRecord.h"
 #include "engine/Types.h"
-#include "level/LevelFixture.h"
+#include "support/LevelFixture.h"
 
 class GameLayerHouse;
 class GamePeople;

@@ -19,9 +19,9 @@
 #include "kitchens/house/TeachHouseLayer.h"
 #include "level/GamePeople.h"
 #include "level/GameStatus.h"
-#include "level/LevelFixture.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
+#include "support/LevelFixture.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "level/GameOver.h"
 #include "level/GamePeople.h"
 #include "level/GameStatus.h"
-#include "level/LevelFixture.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
+#include "support/LevelFixture.h"
 #include "worldmap/SceneSelectLevel.h"
 
 namespace {

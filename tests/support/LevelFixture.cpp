@@ -1,4 +1,4 @@
-#include "level/LevelFixture.h"
+#include "support/LevelFixture.h"
 
 #include <stdlib.h>
 

@@ -1,7 +1,5 @@
 #include "kitchens/HouseLevel.h"
 
-#include <png.h>
-
 #include <sstream>
 
 #include "engine/Director.h"
@@ -11,6 +9,7 @@
 #include "level/GamePeople.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
+#include "support/EncodePng.h"
 
 namespace {
 
@@ -121,16 +120,5 @@ void HouseLevel::WriteKitchen() const
 
 void HouseLevel::WritePicture(const std::string& name, int width, int height) const
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width);
-    image.height = png_uint_32(height);
-    image.format = PNG_FORMAT_RGBA;
-    const std::vector<png_byte> pixels(size_t(width) * size_t(height) * 4, 255);
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
-    std::string bytes(size, '\0');
-    png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr);
-    bytes.resize(size);
-    m_fixture.Write(name, bytes);
+    m_fixture.Write(name, EncodePng(width, height, 0xffffffffu));
 }

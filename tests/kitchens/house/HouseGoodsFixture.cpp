@@ -1,6 +1,5 @@
 #include "kitchens/house/HouseGoodsFixture.h"
 
-#include <png.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
+#include "support/EncodePng.h"
 
 namespace {
 
@@ -159,13 +159,7 @@ void HouseGoodsFixture::WritePicture(const std::string& name, int width, int hei
     const std::filesystem::path path = std::filesystem::path(m_dir) / name;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width);
-    image.height = png_uint_32(height);
-    image.format = PNG_FORMAT_RGBA;
-    const std::vector<png_byte> pixels(size_t(width) * size_t(height) * 4, 255);
-    png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr);
+    std::ofstream(path, std::ios::binary) << EncodePng(width, height, 0xffffffffu);
 }
 
 int HouseGoodsFixture::Effects(int soundId)

@@ -210,8 +210,8 @@ TEST(GameLayerHouse, BeltCarriesAPlateToTheCustomerWhoOrderedItNotByHand)
     HouseLevel::Open({0, 1, 4, GameLayerHouse::kGoodsBelt});
     ASSERT_NE(house.Start(6, {{1, 0, 0, 0, 0}}), nullptr);
     GameLayerHouse* kitchen = house.House();
-    ASSERT_TRUE(house.StepUntil([&house] { return house.WaitingCustomer(1) != nullptr; }, 5));
-    GamePeople* customer = house.WaitingCustomer(1);
+    ASSERT_TRUE(house.StepUntil([&house] { return house.Waiting(1) != nullptr; }, 5));
+    GamePeople* customer = house.Waiting(1);
     GrillOntoPlate(house);
 
     // Dropped on the customer, a plate is not taken: it flies back.

@@ -2,12 +2,9 @@
 
 #include <sstream>
 
-#include "engine/Director.h"
 #include "engine/SettingsStore.h"
 #include "engine/StringUtils.h"
 #include "kitchens/house/GameLayerHouse.h"
-#include "level/GamePeople.h"
-#include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
 #include "support/EncodePng.h"
 
@@ -73,29 +70,11 @@ void HouseLevel::Open(const std::vector<int>& goods)
 SceneGame* HouseLevel::Start(int level, const std::vector<FixtureCustomer>& customers, int seconds)
 {
     WriteKitchen();
-    m_fixture.WriteLevel(1, level, seconds, 10, 20, 30, customers);
-    Game().RunScene(SceneGame::scene(1, level, 5));
-    m_level = LevelFixture::LevelOf(Game().Scene());
+    fixture.WriteLevel(1, level, seconds, 10, 20, 30, customers);
+    Run(level);
     // Touches reach the kitchen once serving starts.
     Game().StepSeconds(SceneGame::kServingStart + 0.1f);
     return m_level;
-}
-
-GameLayerHouse* HouseLevel::House() const
-{
-    return m_level ? dynamic_cast<GameLayerHouse*>(m_level->GetKitchenLayer()) : nullptr;
-}
-
-GamePeople* HouseLevel::WaitingCustomer(int dish) const
-{
-    if (!m_level)
-        return nullptr;
-    for (int i = 0; i < SceneGame::kMaxSeats; ++i) {
-        GamePeople* people = m_level->GetPeople(i);
-        if (people && people->IsWaiting() && people->GetOrder() && people->GetOrder()->GetFoodId(0) == dish)
-            return people;
-    }
-    return nullptr;
 }
 
 void HouseLevel::WriteKitchen() const
@@ -115,10 +94,10 @@ void HouseLevel::WriteKitchen() const
             text << "\n";
         }
     }
-    m_fixture.Write("Data/Level_1_House/Kitchen_1.csv", text.str());
+    fixture.Write("Data/Level_1_House/Kitchen_1.csv", text.str());
 }
 
 void HouseLevel::WritePicture(const std::string& name, int width, int height) const
 {
-    m_fixture.Write(name, EncodePng(width, height, 0xffffffffu));
+    fixture.Write(name, EncodePng(width, height, 0xffffffffu));
 }

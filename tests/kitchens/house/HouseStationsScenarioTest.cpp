@@ -76,8 +76,8 @@ TEST(HouseStationsScenario, SeasonedBottleIsServedByHandAndSlidesBackEmpty)
     ASSERT_NE(house.Start(6, {{14, 0, 0, 0, 0}}), nullptr);
     GameLayerHouse* kitchen = house.House();
     BarbecueGoodsDrink* drink = kitchen->GetDrink();
-    ASSERT_TRUE(house.StepUntil([&house] { return house.WaitingCustomer(14) != nullptr; }, 6));
-    GamePeople* customer = house.WaitingCustomer(14);
+    ASSERT_TRUE(house.StepUntil([&house] { return house.Waiting(14) != nullptr; }, 6));
+    GamePeople* customer = house.Waiting(14);
     ASSERT_EQ(drink->GetBottleState(0), BarbecueGoodsDrink::kReady);
 
     house.Tap(kDust1);

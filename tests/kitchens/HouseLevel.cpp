@@ -1,9 +1,8 @@
 #include "kitchens/HouseLevel.h"
 
-#include <sstream>
-
 #include "engine/SettingsStore.h"
 #include "engine/StringUtils.h"
+#include "kitchens/HouseKitchenCsv.h"
 #include "kitchens/house/GameLayerHouse.h"
 #include "level/SceneGame.h"
 #include "support/EncodePng.h"
@@ -79,22 +78,7 @@ SceneGame* HouseLevel::Start(int level, const std::vector<FixtureCustomer>& cust
 
 void HouseLevel::WriteKitchen() const
 {
-    std::ostringstream text;
-    text << "Goods";
-    for (int f = 0; f < GoodsLevelRecord::kFieldCount; ++f)
-        text << "," << GoodsLevelRecord::FieldName(f);
-    text << "\n";
-    for (int g = 0; g < 13; ++g) {
-        const auto it = m_records.find(g);
-        const GoodsLevelRecord record = it == m_records.end() ? GoodsLevelRecord{} : it->second;
-        for (int level = 0; level < 4; ++level) {
-            text << "Goods_" << g << "_" << level;
-            for (int f = 0; f < GoodsLevelRecord::kFieldCount; ++f)
-                text << "," << (f == 0 ? level : record.Field(f));
-            text << "\n";
-        }
-    }
-    fixture.Write("Data/Level_1_House/Kitchen_1.csv", text.str());
+    fixture.Write("Data/Level_1_House/Kitchen_1.csv", HouseKitchenCsv(m_records, true));
 }
 
 void HouseLevel::WritePicture(const std::string& name, int width, int height) const

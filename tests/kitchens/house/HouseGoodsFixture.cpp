@@ -1,22 +1,17 @@
 #include "kitchens/house/HouseGoodsFixture.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "app/GameApplication.h"
 #include "common/McAudio.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
+#include "kitchens/HouseKitchenCsv.h"
 #include "support/EncodePng.h"
 
 namespace {
@@ -69,15 +64,8 @@ engine::Node* StandInHouse::Bg(int index) const
 }
 
 HouseGoodsFixture::HouseGoodsFixture()
+    : m_files("hb-house-goods")
 {
-    char pattern[] = "/tmp/hb-house-goods-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    m_dir = dir ? dir : "/tmp";
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    m_oldRoot = files->getResourceRoot();
-    m_oldSearchPaths = files->getSearchPaths();
-    files->setResourceRoot(HB_ASSETS_DIR);
-    files->setSearchPaths({m_dir});
     engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
     GameApplication::enableSoundEffectt = true;
     engine::AudioEngine::clearCallLog();
@@ -88,14 +76,8 @@ HouseGoodsFixture::HouseGoodsFixture()
 HouseGoodsFixture::~HouseGoodsFixture()
 {
     engine::Director::getInstance()->reset();
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setResourceRoot(m_oldRoot);
-    files->setSearchPaths(m_oldSearchPaths);
     engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
     GameApplication::enableSoundEffectt = false;
-    std::error_code ec;
-    if (m_dir != "/tmp")
-        std::filesystem::remove_all(m_dir, ec);
 }
 
 void HouseGoodsFixture::SetGoods(int goods, const GoodsLevelRecord& record)
@@ -133,33 +115,12 @@ GoodsLevelRecord HouseGoodsFixture::Record(int makeTime, int badTime, int num, i
 
 void HouseGoodsFixture::WriteKitchen() const
 {
-    std::ostringstream text;
-    text << "Goods";
-    for (int f = 0; f < GoodsLevelRecord::kFieldCount; ++f)
-        text << "," << GoodsLevelRecord::FieldName(f);
-    text << "\n";
-    for (int g = 0; g < 13; ++g) {
-        const auto it = m_records.find(g);
-        const GoodsLevelRecord record = it == m_records.end() ? GoodsLevelRecord{} : it->second;
-        for (int level = 0; level < 4; ++level) {
-            text << "Goods_" << g << "_" << level;
-            for (int f = 0; f < GoodsLevelRecord::kFieldCount; ++f)
-                text << "," << record.Field(f);
-            text << "\n";
-        }
-    }
-    const std::filesystem::path path = std::filesystem::path(m_dir) / "Data/Level_1_House/Kitchen_1.csv";
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream(path, std::ios::binary) << text.str();
+    m_files.Write("Data/Level_1_House/Kitchen_1.csv", HouseKitchenCsv(m_records, false));
 }
 
 void HouseGoodsFixture::WritePicture(const std::string& name, int width, int height) const
 {
-    const std::filesystem::path path = std::filesystem::path(m_dir) / name;
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream(path, std::ios::binary) << EncodePng(width, height, 0xffffffffu);
+    m_files.Write(name, EncodePng(width, height, 0xffffffffu));
 }
 
 int HouseGoodsFixture::Effects(int soundId)

@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "kitchens/BarbecueGoodsCandies.h"
 #include "kitchens/HouseLevel.h"
+#include "kitchens/HousePoints.h"
 #include "kitchens/house/BarbecueGoodsOven.h"
 #include "kitchens/house/BarbecueGoodsPanzi.h"
 #include "kitchens/house/BarbecueGoodsRedChili.h"
@@ -21,21 +22,12 @@
 
 namespace {
 
-// Layout points of the house the tests touch (hit boxes of HouseLevel's sizes).
-const engine::Vec2 kRedChili{695, 57};
+// More layout points the tests touch (hit boxes of HouseLevel's sizes).
 const engine::Vec2 kRedChiliHome{696, 71};
-const engine::Vec2 kPlatePile{578, 59};
-const engine::Vec2 kPlate0{597, 159};
 const engine::Vec2 kPlate0Home{598, 164};
-const engine::Vec2 kPlate1{799, 159};
 const engine::Vec2 kPlate1Home{799, 164};
 const engine::Vec2 kBalls[3] = {{356, 46}, {420, 46}, {485, 46}};
-const engine::Vec2 kMeatPile{122, 290};
-const engine::Vec2 kGrillPlace0{294, 276};
-const engine::Vec2 kTrash{240, 50};
-const engine::Vec2 kMagicCircle{690, 337};
 const engine::Vec2 kCandle0{551, 315};
-const engine::Vec2 kOpenFloor{400, 400};   // no station, no customer, no trash
 
 int Effects(int sound)
 {

@@ -6,18 +6,12 @@
 #include "data/DataGame.h"
 #include "data/DataReadGame.h"
 #include "engine/SettingsStore.h"
+#include "kitchens/HousePoints.h"
 #include "kitchens/house/GameLayerHouse.h"
 #include "kitchens/house/TeachHouseLayer.h"
 #include "level/GamePeople.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
-
-namespace {
-
-// A held item lands 50 above the finger.
-const engine::Vec2 kLift{0, 50};
-
-} // namespace
 
 GameLayerHouse* HouseLevelDriver::House() const
 {

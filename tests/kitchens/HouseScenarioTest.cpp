@@ -5,6 +5,7 @@
 #include "data/DataReadGame.h"
 #include "engine/Sprite.h"
 #include "kitchens/HouseLevelDriver.h"
+#include "kitchens/HousePoints.h"
 #include "kitchens/house/BarbecueGoodsDrink.h"
 #include "kitchens/house/BarbecueGoodsOven.h"
 #include "kitchens/house/BarbecueGoodsPanzi.h"
@@ -15,19 +16,6 @@
 #include "level/SceneGame.h"
 
 namespace {
-
-// Where the house's stations stand in the kitchen layout; the package's
-// hit boxes are centred there.
-const engine::Vec2 kPlatePile{578, 59};
-const engine::Vec2 kPlate0{597, 159};
-const engine::Vec2 kMeatPile{122, 290};
-const engine::Vec2 kGrillPlace0{294, 276};
-const engine::Vec2 kRedChili{695, 57};
-const engine::Vec2 kGreen{809, 57};
-const engine::Vec2 kDust0{974, 244};
-const engine::Vec2 kBottle0{962, 326};
-const engine::Vec2 kTrash{240, 50};
-const engine::Vec2 kMagicCircle{690, 337};
 
 // A level of map 1 on the package's pictures and kitchen records, with the
 // goods open that the game opens by the given level and the customers of

@@ -8,6 +8,7 @@
 
 #include "engine/Sprite.h"
 #include "kitchens/HouseLevelDriver.h"
+#include "kitchens/HousePoints.h"
 #include "kitchens/house/BarbecueGoodsDrink.h"
 #include "kitchens/house/BarbecueGoodsOven.h"
 #include "kitchens/house/BarbecueGoodsPanzi.h"
@@ -19,17 +20,6 @@
 #include "level/SceneGame.h"
 
 namespace {
-
-const engine::Vec2 kNowhere{640, 640};
-const engine::Vec2 kPlatePile{578, 59};
-const engine::Vec2 kPlate0{597, 159};
-const engine::Vec2 kMeatPile{122, 290};
-const engine::Vec2 kGrillPlace0{294, 276};
-const engine::Vec2 kRedChili{695, 57};
-const engine::Vec2 kDust0{974, 244};
-const engine::Vec2 kBottle0{962, 326};
-const engine::Vec2 kMiddleBall{420, 46};
-const engine::Vec2 kMagicCircle{690, 337};
 
 // A level of map 1 exactly as the package ships it, on a first game that
 // has just opened that level.

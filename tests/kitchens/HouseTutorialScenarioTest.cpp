@@ -14,6 +14,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "kitchens/HouseLevelDriver.h"
+#include "kitchens/HousePoints.h"
 #include "kitchens/house/BarbecueGoodsDrink.h"
 #include "kitchens/house/BarbecueGoodsOven.h"
 #include "kitchens/house/BarbecueGoodsPanzi.h"
@@ -27,16 +28,6 @@
 #include "worldmap/SceneSelectLevel.h"
 
 namespace {
-
-// Station points of the kitchen layout, where the package's hit boxes sit.
-const engine::Vec2 kNowhere{640, 640};
-const engine::Vec2 kPlatePile{578, 59};
-const engine::Vec2 kPlate0{597, 159};
-const engine::Vec2 kMeatPile{122, 290};
-const engine::Vec2 kGrillPlace0{294, 276};
-const engine::Vec2 kDust0{974, 244};
-const engine::Vec2 kBottle0{962, 326};
-const engine::Vec2 kMagicCircle{690, 337};
 
 constexpr int kBurger = 1;
 constexpr int kDrink = 13;

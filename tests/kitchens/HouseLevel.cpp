@@ -2,6 +2,7 @@
 
 #include "engine/SettingsStore.h"
 #include "engine/StringUtils.h"
+#include "kitchens/HouseHitBoxes.h"
 #include "kitchens/HouseKitchenCsv.h"
 #include "kitchens/house/GameLayerHouse.h"
 #include "level/SceneGame.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-struct Picture { const char* file; int width; int height; };
-constexpr Picture kPictures[] = {
+// Beside the stations' hit boxes.
+constexpr HousePicture kPictures[] = {
     // The backgrounds: their own coordinates are the kitchen layout.
     {"GameScene/BackGround/bg_2.png", 1280, 444},
     {"GameScene/BackGround/bg_1.png", 1206, 332},
@@ -18,17 +19,6 @@ constexpr Picture kPictures[] = {
     {"GameScene/GoodsTouch/t_trash.png", int(HouseLevel::kTrashSize), int(HouseLevel::kTrashSize)},
     {"GameScene/GoodsTouch/mofazhen.png", 200, 100},
     {"GameScene/GoodsTouch/t_lazhu.png", 40, 60},
-    {"GameScene/GoodsTouch/panzi_pile.png", 100, 60},
-    {"GameScene/GoodsTouch/panzi_table.png", 150, 80},
-    {"GameScene/GoodsTouch/rou_pile.png", 100, 80},
-    {"GameScene/GoodsTouch/k_rou.png", 80, 60},
-    {"GameScene/GoodsTouch/pingzi.png", 70, 50},
-    {"GameScene/GoodsTouch/pingzi2.png", 70, 50},
-    {"GameScene/GoodsTouch/t_dust.png", 80, 60},
-    {"GameScene/GoodsTouch/k_mianbao.png", 100, 80},
-    {"GameScene/GoodsTouch/t_mianbao.png", 100, 60},
-    {"GameScene/GoodsTouch/t_qiu.png", 50, 50},
-    {"GameScene/GoodsTouch/t_qiu2.png", 50, 50},
     {"GameScene/GoodsTouch/t_candies.png", 80, 80},
 };
 
@@ -36,7 +26,9 @@ constexpr Picture kPictures[] = {
 
 HouseLevel::HouseLevel()
 {
-    for (const Picture& p : kPictures)
+    for (const HousePicture& p : kPictures)
+        WritePicture(p.file, p.width, p.height);
+    for (const HousePicture& p : kHouseHitBoxes)
         WritePicture(p.file, p.width, p.height);
     // Every goods of the house cooks in 5 s, burns 5 s later and shows two
     // places; the belt's loop takes 12 s.

@@ -11,28 +11,9 @@
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
+#include "kitchens/HouseHitBoxes.h"
 #include "kitchens/HouseKitchenCsv.h"
 #include "support/EncodePng.h"
-
-namespace {
-
-struct HitBox { const char* file; int width; int height; };
-// Sizes the tests aim their taps by.
-constexpr HitBox kHitBoxes[] = {
-    {"GameScene/GoodsTouch/panzi_pile.png", 100, 60},
-    {"GameScene/GoodsTouch/panzi_table.png", 150, 80},
-    {"GameScene/GoodsTouch/rou_pile.png", 100, 80},
-    {"GameScene/GoodsTouch/k_rou.png", 80, 60},
-    {"GameScene/GoodsTouch/pingzi.png", 70, 50},
-    {"GameScene/GoodsTouch/pingzi2.png", 70, 50},
-    {"GameScene/GoodsTouch/t_dust.png", 80, 60},
-    {"GameScene/GoodsTouch/k_mianbao.png", 100, 80},
-    {"GameScene/GoodsTouch/t_mianbao.png", 100, 60},
-    {"GameScene/GoodsTouch/t_qiu.png", 50, 50},
-    {"GameScene/GoodsTouch/t_qiu2.png", 50, 50},
-};
-
-} // namespace
 
 StandInHouse* StandInHouse::create()
 {
@@ -69,7 +50,7 @@ HouseGoodsFixture::HouseGoodsFixture()
     engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
     GameApplication::enableSoundEffectt = true;
     engine::AudioEngine::clearCallLog();
-    for (const HitBox& box : kHitBoxes)
+    for (const HousePicture& box : kHouseHitBoxes)
         WritePicture(box.file, box.width, box.height);
 }
 

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "common/McAudio.h"
-#include "engine/AudioEngine.h"
 #include "engine/Label.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
@@ -19,6 +17,7 @@
 #include "level/GameStatus.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
+#include "support/EffectsPlayed.h"
 
 namespace {
 
@@ -28,15 +27,6 @@ const engine::Vec2 kPlate0Home{598, 164};
 const engine::Vec2 kPlate1Home{799, 164};
 const engine::Vec2 kBalls[3] = {{356, 46}, {420, 46}, {485, 46}};
 const engine::Vec2 kCandle0{551, 315};
-
-int Effects(int sound)
-{
-    const std::string line = "playEffect " + McAudio::EffectPath(sound);
-    int count = 0;
-    for (const std::string& entry : engine::AudioEngine::callLog())
-        count += entry.rfind(line, 0) == 0 ? 1 : 0;
-    return count;
-}
 
 // Labels under node showing exactly this text.
 int LabelsShowing(const engine::Node* node, const std::string& text)
@@ -148,7 +138,7 @@ TEST(GameLayerHouse, TrashTakesTheHeldItemForHalfItsPriceTruncated)
         game.TouchUp(kTrash);
 
         EXPECT_EQ(status->GetEarnedMoney(), 20 - c.charge);
-        EXPECT_EQ(Effects(25), 1);
+        EXPECT_EQ(EffectsPlayed(25), 1);
         EXPECT_FALSE(kitchen->IsTrashLidOpen());
         EXPECT_FALSE(kitchen->IsMoveBusy()) << "a trashed item does not fly back";
         EXPECT_FALSE(kitchen->GetRedChili()->GetDragSprite()->isVisible());
@@ -184,7 +174,7 @@ TEST(GameLayerHouse, DuringATutorialTheTrashTakesNothingAndTheItemFliesBack)
     game.TouchUp(kTrash);
 
     EXPECT_EQ(status->GetEarnedMoney(), 20);
-    EXPECT_EQ(Effects(25), 0);
+    EXPECT_EQ(EffectsPlayed(25), 0);
     EXPECT_TRUE(kitchen->IsMoveBusy()) << "the plate flies back";
     ASSERT_TRUE(house.StepUntil([kitchen] { return !kitchen->IsMoveBusy(); }, 1));
     BarbecueGoodsPanzi* plates = kitchen->GetPanzi();

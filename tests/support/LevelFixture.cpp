@@ -12,6 +12,7 @@
 #include "engine/SettingsStore.h"
 #include "level/GamePeople.h"
 #include "level/SceneGame.h"
+#include "support/EffectsPlayed.h"
 
 namespace {
 
@@ -171,10 +172,5 @@ SceneGame* LevelFixture::LevelOf(engine::Scene* scene)
 
 int LevelFixture::EffectCount(const std::string& name)
 {
-    const std::string line = "playEffect sfx/01_GameScene/" + name + ".mp3";
-    int count = 0;
-    for (const std::string& entry : engine::AudioEngine::callLog())
-        if (entry.rfind(line, 0) == 0)
-            ++count;
-    return count;
+    return EffectsPlayed("sfx/01_GameScene/" + name + ".mp3");
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/GameApplication.h"
-#include "common/McAudio.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
@@ -13,6 +12,7 @@
 #include "engine/StringUtils.h"
 #include "kitchens/HouseHitBoxes.h"
 #include "kitchens/HouseKitchenCsv.h"
+#include "support/EffectsPlayed.h"
 #include "support/EncodePng.h"
 
 StandInHouse* StandInHouse::create()
@@ -106,12 +106,7 @@ void HouseGoodsFixture::WritePicture(const std::string& name, int width, int hei
 
 int HouseGoodsFixture::Effects(int soundId)
 {
-    const std::string line = "playEffect " + McAudio::EffectPath(soundId);
-    int count = 0;
-    for (const std::string& entry : engine::AudioEngine::callLog())
-        if (entry.rfind(line, 0) == 0)
-            ++count;
-    return count;
+    return EffectsPlayed(soundId);
 }
 
 int HouseGoodsFixture::CountPictures(const engine::Node* root, const std::string& picture)

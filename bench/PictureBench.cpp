@@ -1,13 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <png.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "support/EncodePng.h"
 #include "support/TestDriver.h"
 
 using namespace engine;
@@ -24,17 +23,8 @@ std::vector<uint8_t> SheetPng(int side)
         seed = seed * 1664525u + 1013904223u;
         pixels[i] = uint8_t((i / 4 % size_t(side)) / 8 + (seed >> 28));
     }
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(side);
-    image.height = png_uint_32(side);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
-    std::vector<uint8_t> bytes(size);
-    png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr);
-    bytes.resize(size);
-    return bytes;
+    const std::string bytes = EncodePng(side, side, pixels);
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
 } // namespace

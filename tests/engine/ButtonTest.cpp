@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TestPictures.h"
+#include "WidgetTouchLog.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
@@ -17,25 +18,14 @@ using namespace engine;
 
 namespace {
 
-const char* Name(Widget::TouchEventType type)
-{
-    switch (type) {
-    case Widget::TouchEventType::BEGAN: return "began";
-    case Widget::TouchEventType::MOVED: return "moved";
-    case Widget::TouchEventType::ENDED: return "ended";
-    case Widget::TouchEventType::CANCELED: return "canceled";
-    }
-    return "?";
-}
-
 // A 100 x 50 button centred at (200, 100) in a running scene: its world box is
 // x 150..250, y 75..125. Events and clicks are written to `log`.
-class ButtonTouch : public ::testing::Test
+class ButtonTouch : public WidgetTouchLog
 {
 protected:
     void SetUp() override
     {
-        game.RunScene(Scene::create());
+        WidgetTouchLog::SetUp();
         AddTestFrame("btn_n.png", 100, 50);
         AddTestFrame("btn_p.png", 100, 50);
         AddTestFrame("btn_d.png", 100, 50);
@@ -45,12 +35,6 @@ protected:
         button->setPosition(200, 100);
         parent->addChild(button);
         Watch(button);
-    }
-
-    void Watch(Button* b)
-    {
-        b->addTouchEventListener([this](Ref*, Widget::TouchEventType t) { log += std::string(Name(t)) + " "; });
-        b->addClickEventListener([this](Ref*) { log += "click "; });
     }
 
     // A scene-wide listener under everything, to see whether a touch got through.
@@ -64,10 +48,8 @@ protected:
         Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, game.Scene());
     }
 
-    TestDriver game;
     Node* parent = nullptr;
     Button* button = nullptr;
-    std::string log;
 };
 
 } // namespace

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <png.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "ScratchDir.h"
 #include "engine/FileUtils.h"
+#include "support/EncodePng.h"
 
 // A scratch directory serving as the package's resource root for one test;
 // the old root and search paths come back afterwards.
@@ -34,21 +33,7 @@ public:
     static std::string Png(int width, int height, uint32_t rgba = 0x336699ff,
                            png_uint_32 format = PNG_FORMAT_RGBA)
     {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        image.width = png_uint_32(width);
-        image.height = png_uint_32(height);
-        image.format = format;
-        const size_t channels = PNG_IMAGE_PIXEL_CHANNELS(format);
-        std::vector<uint8_t> pixels(size_t(width) * size_t(height) * channels);
-        for (size_t i = 0; i < pixels.size(); ++i)
-            pixels[i] = uint8_t(rgba >> (8 * (3 - i % 4 % channels)));
-        png_alloc_size_t size = 0;
-        png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
-        std::string bytes(size, '\0');
-        png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr);
-        bytes.resize(size);
-        return bytes;
+        return EncodePng(width, height, rgba, format);
     }
 
     std::string WritePng(const std::string& name, int width, int height) const

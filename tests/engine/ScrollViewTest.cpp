@@ -5,6 +5,7 @@
 #include <string>
 
 #include "TestPictures.h"
+#include "WidgetTouchLog.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -16,26 +17,15 @@ using namespace engine;
 
 namespace {
 
-const char* Name(Widget::TouchEventType type)
-{
-    switch (type) {
-    case Widget::TouchEventType::BEGAN: return "began";
-    case Widget::TouchEventType::MOVED: return "moved";
-    case Widget::TouchEventType::ENDED: return "ended";
-    case Widget::TouchEventType::CANCELED: return "canceled";
-    }
-    return "?";
-}
-
 // A vertical 300 x 200 window at (100, 100) onto a 300 x 600 list, showing its
 // top (container y -400). The button sits at (150, 500) in the list, which is
 // (250, 200) on screen.
-class ScrollList : public ::testing::Test
+class ScrollList : public WidgetTouchLog
 {
 protected:
     void SetUp() override
     {
-        game.RunScene(Scene::create());
+        WidgetTouchLog::SetUp();
         AddTestFrame("cell.png", 100, 50);
         view = ScrollView::create();
         view->setDirection(ScrollView::Direction::VERTICAL);
@@ -50,8 +40,7 @@ protected:
     {
         Button* b = Button::create("cell.png", "", "", Widget::TextureResType::PLIST);
         b->setPosition(at);
-        b->addTouchEventListener([this](Ref*, Widget::TouchEventType t) { log += std::string(Name(t)) + " "; });
-        b->addClickEventListener([this](Ref*) { log += "click "; });
+        Watch(b);
         view->addChild(b, 2);
         return b;
     }
@@ -70,10 +59,8 @@ protected:
         game.TouchUp(from);
     }
 
-    TestDriver game;
     ScrollView* view = nullptr;
     Button* button = nullptr;
-    std::string log;
 };
 
 } // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <functional>
@@ -27,6 +26,7 @@
 #include "host/ScreenFit.h"
 #include "host/SdlFontBook.h"
 #include "loading/SpriteSheet.h"
+#include "support/EncodePng.h"
 #include "support/TestDriver.h"
 
 using engine::Color3B;
@@ -53,17 +53,7 @@ std::string EncodePng(int w, int h, const std::function<uint32_t(int, int)>& col
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 4; ++c)
                 pixels[(size_t(y) * size_t(w) + size_t(x)) * 4 + size_t(c)] = uint8_t(colorAt(x, y) >> (24 - 8 * c));
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(w);
-    image.height = png_uint_32(h);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
-    std::string bytes(size, '\0');
-    png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr);
-    bytes.resize(size);
-    return bytes;
+    return ::EncodePng(w, h, pixels);
 }
 
 // A picture in memory, its pixels kept as the window host keeps them; rows from the top.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/GameApplication.h"
-#include "common/McAudio.h"
 #include "engine/AudioEngine.h"
 #include "engine/Button.h"
 #include "engine/FileUtils.h"
@@ -14,6 +13,7 @@
 #include "engine/Sprite.h"
 #include "kitchens/BarbecueGoodsCandies.h"
 #include "kitchens/KitchenLayer.h"
+#include "support/EffectsPlayed.h"
 #include "support/TestDriver.h"
 
 namespace {
@@ -103,16 +103,6 @@ private:
     BarbecueGoodsCandies* m_jar = nullptr;  // child of the kitchen
 };
 
-int Effects(int sound)
-{
-    const std::string line = "playEffect " + McAudio::EffectPath(sound);
-    int count = 0;
-    for (const std::string& entry : engine::AudioEngine::callLog())
-        if (entry.rfind(line, 0) == 0)
-            ++count;
-    return count;
-}
-
 } // namespace
 
 TEST(BarbecueGoodsCandies, HouseJarAppearsOnceLevelFiveIsOpen)
@@ -143,7 +133,7 @@ TEST(BarbecueGoodsCandies, LastCandiesShowAndTheNextTakenIsTheLowest)
     ASSERT_TRUE(candies.IfTouchGoodsMain(jar.JarPoint(1)));
     EXPECT_EQ(candies.GetHeldCandy(), 7);
     EXPECT_EQ(candies.GetMoveCandy(), candies.GetCandy(7));
-    EXPECT_EQ(Effects(18), 1);
+    EXPECT_EQ(EffectsPlayed(18), 1);
 
     candies.DeleteCandiesFunc();
     EXPECT_EQ(candies.GetStock(), 2);
@@ -205,13 +195,13 @@ TEST(BarbecueGoodsCandies, EmptyJarIsRefilledForItsPrice)
             EXPECT_EQ(Store().getInt(BarbecueGoodsCandies::kGemKey, 0), c.diamonds - price);
             EXPECT_EQ(jar.Visible(), 10);
             EXPECT_FALSE(candies.GetBuyButton()->isEnabled());
-            EXPECT_EQ(Effects(5), 1);
+            EXPECT_EQ(EffectsPlayed(5), 1);
             const bool shortNow = c.diamonds - price < price;
             EXPECT_EQ(candies.GetPriceLabel()->getColor().g, shortNow ? 73 : 255);
         } else {
             EXPECT_EQ(candies.GetStock(), 0);
             EXPECT_EQ(Store().getInt(BarbecueGoodsCandies::kGemKey, 0), c.diamonds);
-            EXPECT_EQ(Effects(6), 1);
+            EXPECT_EQ(EffectsPlayed(6), 1);
             EXPECT_EQ(candies.GetPriceLabel()->getColor().g, 73) << "the price shows red while short";
         }
     }

@@ -3,13 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "common/McAudio.h"
-#include "engine/AudioEngine.h"
 #include "engine/Label.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "kitchens/BarbecueGoodsCandies.h"
 #include "kitchens/HouseLevel.h"
+#include "kitchens/HousePoints.h"
 #include "kitchens/house/BarbecueGoodsOven.h"
 #include "kitchens/house/BarbecueGoodsPanzi.h"
 #include "kitchens/house/BarbecueGoodsRedChili.h"
@@ -18,33 +17,16 @@
 #include "level/GameStatus.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
+#include "support/EffectsPlayed.h"
 
 namespace {
 
-// Layout points of the house the tests touch (hit boxes of HouseLevel's sizes).
-const engine::Vec2 kRedChili{695, 57};
+// More layout points the tests touch (hit boxes of HouseLevel's sizes).
 const engine::Vec2 kRedChiliHome{696, 71};
-const engine::Vec2 kPlatePile{578, 59};
-const engine::Vec2 kPlate0{597, 159};
 const engine::Vec2 kPlate0Home{598, 164};
-const engine::Vec2 kPlate1{799, 159};
 const engine::Vec2 kPlate1Home{799, 164};
 const engine::Vec2 kBalls[3] = {{356, 46}, {420, 46}, {485, 46}};
-const engine::Vec2 kMeatPile{122, 290};
-const engine::Vec2 kGrillPlace0{294, 276};
-const engine::Vec2 kTrash{240, 50};
-const engine::Vec2 kMagicCircle{690, 337};
 const engine::Vec2 kCandle0{551, 315};
-const engine::Vec2 kOpenFloor{400, 400};   // no station, no customer, no trash
-
-int Effects(int sound)
-{
-    const std::string line = "playEffect " + McAudio::EffectPath(sound);
-    int count = 0;
-    for (const std::string& entry : engine::AudioEngine::callLog())
-        count += entry.rfind(line, 0) == 0 ? 1 : 0;
-    return count;
-}
 
 // Labels under node showing exactly this text.
 int LabelsShowing(const engine::Node* node, const std::string& text)
@@ -156,7 +138,7 @@ TEST(GameLayerHouse, TrashTakesTheHeldItemForHalfItsPriceTruncated)
         game.TouchUp(kTrash);
 
         EXPECT_EQ(status->GetEarnedMoney(), 20 - c.charge);
-        EXPECT_EQ(Effects(25), 1);
+        EXPECT_EQ(EffectsPlayed(25), 1);
         EXPECT_FALSE(kitchen->IsTrashLidOpen());
         EXPECT_FALSE(kitchen->IsMoveBusy()) << "a trashed item does not fly back";
         EXPECT_FALSE(kitchen->GetRedChili()->GetDragSprite()->isVisible());
@@ -192,7 +174,7 @@ TEST(GameLayerHouse, DuringATutorialTheTrashTakesNothingAndTheItemFliesBack)
     game.TouchUp(kTrash);
 
     EXPECT_EQ(status->GetEarnedMoney(), 20);
-    EXPECT_EQ(Effects(25), 0);
+    EXPECT_EQ(EffectsPlayed(25), 0);
     EXPECT_TRUE(kitchen->IsMoveBusy()) << "the plate flies back";
     ASSERT_TRUE(house.StepUntil([kitchen] { return !kitchen->IsMoveBusy(); }, 1));
     BarbecueGoodsPanzi* plates = kitchen->GetPanzi();
@@ -210,8 +192,8 @@ TEST(GameLayerHouse, BeltCarriesAPlateToTheCustomerWhoOrderedItNotByHand)
     HouseLevel::Open({0, 1, 4, GameLayerHouse::kGoodsBelt});
     ASSERT_NE(house.Start(6, {{1, 0, 0, 0, 0}}), nullptr);
     GameLayerHouse* kitchen = house.House();
-    ASSERT_TRUE(house.StepUntil([&house] { return house.WaitingCustomer(1) != nullptr; }, 5));
-    GamePeople* customer = house.WaitingCustomer(1);
+    ASSERT_TRUE(house.StepUntil([&house] { return house.Waiting(1) != nullptr; }, 5));
+    GamePeople* customer = house.Waiting(1);
     GrillOntoPlate(house);
 
     // Dropped on the customer, a plate is not taken: it flies back.

@@ -1,24 +1,17 @@
 #include "kitchens/HouseLevel.h"
 
-#include <png.h>
-
-#include <sstream>
-
-#include "engine/Director.h"
 #include "engine/SettingsStore.h"
 #include "engine/StringUtils.h"
+#include "kitchens/HouseHitBoxes.h"
+#include "kitchens/HouseKitchenCsv.h"
 #include "kitchens/house/GameLayerHouse.h"
-#include "level/GamePeople.h"
-#include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
-
-// The level tests' fixture is built into this program as well.
-#include "level/LevelFixture.cpp"
+#include "support/EncodePng.h"
 
 namespace {
 
-struct Picture { const char* file; int width; int height; };
-constexpr Picture kPictures[] = {
+// Beside the stations' hit boxes.
+constexpr HousePicture kPictures[] = {
     // The backgrounds: their own coordinates are the kitchen layout.
     {"GameScene/BackGround/bg_2.png", 1280, 444},
     {"GameScene/BackGround/bg_1.png", 1206, 332},
@@ -26,17 +19,6 @@ constexpr Picture kPictures[] = {
     {"GameScene/GoodsTouch/t_trash.png", int(HouseLevel::kTrashSize), int(HouseLevel::kTrashSize)},
     {"GameScene/GoodsTouch/mofazhen.png", 200, 100},
     {"GameScene/GoodsTouch/t_lazhu.png", 40, 60},
-    {"GameScene/GoodsTouch/panzi_pile.png", 100, 60},
-    {"GameScene/GoodsTouch/panzi_table.png", 150, 80},
-    {"GameScene/GoodsTouch/rou_pile.png", 100, 80},
-    {"GameScene/GoodsTouch/k_rou.png", 80, 60},
-    {"GameScene/GoodsTouch/pingzi.png", 70, 50},
-    {"GameScene/GoodsTouch/pingzi2.png", 70, 50},
-    {"GameScene/GoodsTouch/t_dust.png", 80, 60},
-    {"GameScene/GoodsTouch/k_mianbao.png", 100, 80},
-    {"GameScene/GoodsTouch/t_mianbao.png", 100, 60},
-    {"GameScene/GoodsTouch/t_qiu.png", 50, 50},
-    {"GameScene/GoodsTouch/t_qiu2.png", 50, 50},
     {"GameScene/GoodsTouch/t_candies.png", 80, 80},
 };
 
@@ -44,7 +26,9 @@ constexpr Picture kPictures[] = {
 
 HouseLevel::HouseLevel()
 {
-    for (const Picture& p : kPictures)
+    for (const HousePicture& p : kPictures)
+        WritePicture(p.file, p.width, p.height);
+    for (const HousePicture& p : kHouseHitBoxes)
         WritePicture(p.file, p.width, p.height);
     // Every goods of the house cooks in 5 s, burns 5 s later and shows two
     // places; the belt's loop takes 12 s.
@@ -77,63 +61,19 @@ void HouseLevel::Open(const std::vector<int>& goods)
 SceneGame* HouseLevel::Start(int level, const std::vector<FixtureCustomer>& customers, int seconds)
 {
     WriteKitchen();
-    m_fixture.WriteLevel(1, level, seconds, 10, 20, 30, customers);
-    Game().RunScene(SceneGame::scene(1, level, 5));
-    m_level = LevelFixture::LevelOf(Game().Scene());
+    fixture.WriteLevel(1, level, seconds, 10, 20, 30, customers);
+    Run(level);
     // Touches reach the kitchen once serving starts.
     Game().StepSeconds(SceneGame::kServingStart + 0.1f);
     return m_level;
 }
 
-GameLayerHouse* HouseLevel::House() const
-{
-    return m_level ? dynamic_cast<GameLayerHouse*>(m_level->GetKitchenLayer()) : nullptr;
-}
-
-GamePeople* HouseLevel::WaitingCustomer(int dish) const
-{
-    if (!m_level)
-        return nullptr;
-    for (int i = 0; i < SceneGame::kMaxSeats; ++i) {
-        GamePeople* people = m_level->GetPeople(i);
-        if (people && people->IsWaiting() && people->GetOrder() && people->GetOrder()->GetFoodId(0) == dish)
-            return people;
-    }
-    return nullptr;
-}
-
 void HouseLevel::WriteKitchen() const
 {
-    std::ostringstream text;
-    text << "Goods";
-    for (int f = 0; f < GoodsLevelRecord::kFieldCount; ++f)
-        text << "," << GoodsLevelRecord::FieldName(f);
-    text << "\n";
-    for (int g = 0; g < 13; ++g) {
-        const auto it = m_records.find(g);
-        const GoodsLevelRecord record = it == m_records.end() ? GoodsLevelRecord{} : it->second;
-        for (int level = 0; level < 4; ++level) {
-            text << "Goods_" << g << "_" << level;
-            for (int f = 0; f < GoodsLevelRecord::kFieldCount; ++f)
-                text << "," << (f == 0 ? level : record.Field(f));
-            text << "\n";
-        }
-    }
-    m_fixture.Write("Data/Level_1_House/Kitchen_1.csv", text.str());
+    fixture.Write("Data/Level_1_House/Kitchen_1.csv", HouseKitchenCsv(m_records, true));
 }
 
 void HouseLevel::WritePicture(const std::string& name, int width, int height) const
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width);
-    image.height = png_uint_32(height);
-    image.format = PNG_FORMAT_RGBA;
-    const std::vector<png_byte> pixels(size_t(width) * size_t(height) * 4, 255);
-    png_alloc_size_t size = 0;
-    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
-    std::string bytes(size, '\0');
-    png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr);
-    bytes.resize(size);
-    m_fixture.Write(name, bytes);
+    fixture.Write(name, EncodePng(width, height, 0xffffffffu));
 }

@@ -1,93 +1,37 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "data/DataReadGame.h"
-#include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
+#include "kitchens/HouseLevelDriver.h"
+#include "kitchens/HousePoints.h"
 #include "kitchens/house/BarbecueGoodsDrink.h"
 #include "kitchens/house/BarbecueGoodsOven.h"
 #include "kitchens/house/BarbecueGoodsPanzi.h"
 #include "kitchens/house/GameLayerHouse.h"
 #include "level/GamePeople.h"
 #include "level/GameStatus.h"
-#include "level/LevelFixture.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
 
 namespace {
 
-// Where the house's stations stand in the kitchen layout; the package's
-// hit boxes are centred there.
-const engine::Vec2 kPlatePile{578, 59};
-const engine::Vec2 kPlate0{597, 159};
-const engine::Vec2 kMeatPile{122, 290};
-const engine::Vec2 kGrillPlace0{294, 276};
-const engine::Vec2 kRedChili{695, 57};
-const engine::Vec2 kGreen{809, 57};
-const engine::Vec2 kDust0{974, 244};
-const engine::Vec2 kBottle0{962, 326};
-const engine::Vec2 kTrash{240, 50};
-const engine::Vec2 kMagicCircle{690, 337};
-// A held item lands 50 above the finger.
-const engine::Vec2 kLift{0, 50};
-
-std::string PackageFile(const std::string& name)
-{
-    std::ifstream in(std::string(HB_ASSETS_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A level of map 1 on the package's pictures and kitchen records, with the
 // goods open that the game opens by the given level and the customers of
 // the test.
-class HouseScenario
+class HouseScenario : public HouseLevelDriver
 {
 public:
     SceneGame* Start(int level, const std::vector<FixtureCustomer>& customers)
     {
-        fixture.Write("Data/Level_1_House/Kitchen_1.csv", PackageFile("Data/Level_1_House/Kitchen_1.csv"));
-        DataReadGame data;
-        data.ClearGoodsLock(1, level, false);
-        engine::SettingsStore::getInstance()->setInt("Game_Scene_1_Level", level);
+        CopyFromPackage("Data/Level_1_House/Kitchen_1.csv");
+        ReachLevel(level);
         fixture.WriteLevel(1, level, 300, 10, 20, 30, customers);
-        Game().RunScene(SceneGame::scene(1, level, 5));
-        m_level = LevelFixture::LevelOf(Game().Scene());
+        Run(level);
         Game().StepSeconds(SceneGame::kServingStart + 0.1f);
         return m_level;
     }
-
-    TestDriver& Game() { return fixture.Game(); }
-    SceneGame* Level() const { return m_level; }
-    GameLayerHouse* House() const { return dynamic_cast<GameLayerHouse*>(m_level->GetKitchenLayer()); }
-
-    template <class Condition>
-    bool StepUntil(Condition done, float seconds)
-    {
-        for (int frame = 0; frame < int(seconds * 60); ++frame) {
-            if (done())
-                return true;
-            Game().Step();
-        }
-        return done();
-    }
-
-    GamePeople* Waiting(int dish) const
-    {
-        for (int i = 0; i < SceneGame::kMaxSeats; ++i) {
-            GamePeople* people = m_level->GetPeople(i);
-            if (people && people->IsWaiting() && people->GetOrder() && people->GetOrder()->GetFoodId(0) == dish)
-                return people;
-        }
-        return nullptr;
-    }
-
-    // Picks up at from and lets go where the held item lands on to.
-    void DropOn(const engine::Vec2& from, const engine::Vec2& to) { Game().Drag(from, to - kLift); }
 
     // Taps the money the customer left and returns what the level earned by it.
     int Collect(GamePeople* people)
@@ -99,11 +43,6 @@ public:
         Game().Tap(TestDriver::WorldCenter(people->GetMoneyNode()));
         return status->GetEarnedMoney() - before;
     }
-
-    LevelFixture fixture;
-
-private:
-    SceneGame* m_level = nullptr;
 };
 
 } // namespace

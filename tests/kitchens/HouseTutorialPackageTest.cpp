@@ -2,16 +2,13 @@
 // kitchen records and pictures: the customers a tutorial seats order what its
 // script teaches, so the script can be finished and the level goes on.
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "data/DataGame.h"
-#include "data/DataReadGame.h"
-#include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
+#include "kitchens/HouseLevelDriver.h"
+#include "kitchens/HousePoints.h"
 #include "kitchens/house/BarbecueGoodsDrink.h"
 #include "kitchens/house/BarbecueGoodsOven.h"
 #include "kitchens/house/BarbecueGoodsPanzi.h"
@@ -19,86 +16,23 @@
 #include "kitchens/house/TeachHouseLayer.h"
 #include "level/GamePeople.h"
 #include "level/GameStatus.h"
-#include "level/LevelFixture.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
 
 namespace {
 
-const engine::Vec2 kNowhere{640, 640};
-const engine::Vec2 kPlatePile{578, 59};
-const engine::Vec2 kPlate0{597, 159};
-const engine::Vec2 kMeatPile{122, 290};
-const engine::Vec2 kGrillPlace0{294, 276};
-const engine::Vec2 kRedChili{695, 57};
-const engine::Vec2 kDust0{974, 244};
-const engine::Vec2 kBottle0{962, 326};
-const engine::Vec2 kMiddleBall{420, 46};
-const engine::Vec2 kMagicCircle{690, 337};
-const engine::Vec2 kLift{0, 50};
-
-std::string PackageFile(const std::string& name)
-{
-    std::ifstream in(std::string(HB_ASSETS_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A level of map 1 exactly as the package ships it, on a first game that
 // has just opened that level.
-class PackageLevel
+class PackageLevel : public HouseLevelDriver
 {
 public:
     SceneGame* Start(int level)
     {
-        for (const std::string& name :
-             {std::string(DataGame::MapDataDir(1)) + "/Kitchen_1.csv", std::string("Data/SceneData/Scene_1_Data.csv"),
-              std::string(DataGame::LevelDataDir(1)) + "/F_Level_" + std::to_string(level) + ".csv"})
-            fixture.Write(name, PackageFile(name));
-        DataReadGame data;
-        data.ClearGoodsLock(1, level, false);
-        engine::SettingsStore::getInstance()->setInt("Game_Scene_1_Level", level);
-        Game().RunScene(SceneGame::scene(1, level, 5));
-        m_level = LevelFixture::LevelOf(Game().Scene());
-        return m_level;
+        CopyPackageLevel(level);
+        ReachLevel(level);
+        return Run(level);
     }
 
-    TestDriver& Game() { return fixture.Game(); }
-    SceneGame* Level() const { return m_level; }
-    GameLayerHouse* House() const { return dynamic_cast<GameLayerHouse*>(m_level->GetKitchenLayer()); }
-    TeachHouseLayer* Teach() const { return House() ? House()->GetTeachLayer() : nullptr; }
-    int Step() const { return Teach()->GetTeachStep(); }
-
-    template <class Condition>
-    bool StepUntil(Condition done, float seconds)
-    {
-        for (int frame = 0; frame < int(seconds * 60); ++frame) {
-            if (done())
-                return true;
-            Game().Step();
-        }
-        return done();
-    }
-
-    GamePeople* Waiting(int dish) const
-    {
-        for (int i = 0; i < SceneGame::kMaxSeats; ++i) {
-            GamePeople* people = m_level->GetPeople(i);
-            if (people && people->IsWaiting() && people->GetOrder() && people->GetOrder()->GetFoodId(0) == dish)
-                return people;
-        }
-        return nullptr;
-    }
-    int WaitingCount() const
-    {
-        int n = 0;
-        for (int i = 0; i < SceneGame::kMaxSeats; ++i)
-            n += m_level->GetPeople(i) && m_level->GetPeople(i)->IsWaiting() ? 1 : 0;
-        return n;
-    }
-
-    void DropOn(const engine::Vec2& from, const engine::Vec2& to) { Game().Drag(from, to - kLift); }
     bool Collect(GamePeople* people)
     {
         if (!StepUntil([people] { return people->HasMoneyOnTable(); }, 20))
@@ -119,11 +53,6 @@ public:
         Game().Tap(kGrillPlace0);
         return true;
     }
-
-    LevelFixture fixture;
-
-private:
-    SceneGame* m_level = nullptr;
 };
 
 } // namespace
@@ -134,39 +63,39 @@ TEST(HouseTutorialPackage, FirstLevelTeachesABurgerAndADrinkThenStartsTheClock)
     ASSERT_NE(house.Start(1), nullptr);
     ASSERT_NE(house.Teach(), nullptr);
     ASSERT_EQ(house.Teach()->GetTeachId(), 1);
-    ASSERT_TRUE(house.StepUntil([&] { return house.Step() == 1; }, 7));
+    ASSERT_TRUE(house.StepUntil([&] { return house.TeachStep() == 1; }, 7));
     GamePeople* first = nullptr;
     ASSERT_TRUE(house.StepUntil([&] { return (first = house.Waiting(1)) != nullptr; }, 5))
         << "the first customer wants the taught burger";
     EXPECT_FALSE(house.Level()->GetGameStatus()->IsClockRunning());
 
     house.Game().Tap(kNowhere);
-    ASSERT_EQ(house.Step(), 2);
+    ASSERT_EQ(house.TeachStep(), 2);
     ASSERT_TRUE(house.GrillOntoPlate([] {}));
-    ASSERT_EQ(house.Step(), 5);
+    ASSERT_EQ(house.TeachStep(), 5);
     ASSERT_EQ(house.House()->GetPanzi()->GetPlateDish(0), 1);
     house.DropOn(kPlate0, kMagicCircle);
-    ASSERT_EQ(house.Step(), 6);
+    ASSERT_EQ(house.TeachStep(), 6);
     ASSERT_TRUE(house.Collect(first));
-    EXPECT_EQ(house.Step(), 7);
+    EXPECT_EQ(house.TeachStep(), 7);
 
     GamePeople* second = nullptr;
     ASSERT_TRUE(house.StepUntil([&] { return (second = house.Waiting(13)) != nullptr; }, 6))
         << "the second customer wants the taught drink";
-    ASSERT_EQ(house.Step(), 8);
+    ASSERT_EQ(house.TeachStep(), 8);
     house.Game().Tap(kNowhere);
-    ASSERT_EQ(house.Step(), 9);
+    ASSERT_EQ(house.TeachStep(), 9);
     BarbecueGoodsDrink* drinks = house.House()->GetDrink();
     ASSERT_TRUE(house.StepUntil([drinks] { return drinks->GetBottleState(0) == BarbecueGoodsDrink::kReady; }, 5));
     house.Game().Tap(kDust0);
-    ASSERT_EQ(house.Step(), 10);
+    ASSERT_EQ(house.TeachStep(), 10);
     house.DropOn(kBottle0, TestDriver::WorldCenter(second->GetBody()));
     // The tap on the money reaches step 11 and, as a tap, also ends the
     // tutorial: the last bubble stays a moment while play goes on.
     ASSERT_TRUE(house.Collect(second));
     EXPECT_TRUE(house.Level()->GetGameStatus()->IsClockRunning());
     EXPECT_EQ(house.Teach()->GetTeachId(), -1);
-    EXPECT_EQ(house.Step(), -1);
+    EXPECT_EQ(house.TeachStep(), -1);
     EXPECT_FALSE(TeachLayer::IsTeachPending(1));
     EXPECT_TRUE(house.Teach()->GetInfoBg()->isVisible());
     house.Game().StepSeconds(4.1f);
@@ -179,23 +108,23 @@ TEST(HouseTutorialPackage, SecondLevelTeachesTheBallAndEndsOnTheFirstPayment)
     PackageLevel house;
     ASSERT_NE(house.Start(2), nullptr);
     ASSERT_EQ(house.Teach()->GetTeachId(), 6);
-    ASSERT_TRUE(house.StepUntil([&] { return house.Step() == 100; }, 7));
+    ASSERT_TRUE(house.StepUntil([&] { return house.TeachStep() == 100; }, 7));
     ASSERT_TRUE(house.StepUntil([&] { return house.WaitingCount() == 2; }, 5));
     EXPECT_NE(house.Waiting(1), nullptr);
 
     house.Game().Tap(kNowhere);
-    ASSERT_EQ(house.Step(), 101);
+    ASSERT_EQ(house.TeachStep(), 101);
     house.Game().Tap(kPlatePile);
-    ASSERT_EQ(house.Step(), 102);
+    ASSERT_EQ(house.TeachStep(), 102);
     house.DropOn(kMiddleBall, kPlate0);
-    ASSERT_EQ(house.Step(), 103);
+    ASSERT_EQ(house.TeachStep(), 103);
     house.Game().Tap(kMeatPile);
     BarbecueGoodsOven* grill = house.House()->GetOven();
     ASSERT_TRUE(house.StepUntil([grill] { return grill->GetRoastState(0) == BarbecueGoodsOven::kRipe; }, 10));
     house.Game().Tap(kGrillPlace0);
-    ASSERT_EQ(house.Step(), 105);
+    ASSERT_EQ(house.TeachStep(), 105);
     house.DropOn(kPlate0, kMagicCircle);
-    ASSERT_EQ(house.Step(), 106);
+    ASSERT_EQ(house.TeachStep(), 106);
     ASSERT_TRUE(house.StepUntil([&] { return house.Teach()->GetTeachId() == -1; }, 20))
         << "a customer at the ball's seat ordered the burger and paid";
     EXPECT_FALSE(TeachLayer::IsTeachPending(6));
@@ -207,21 +136,21 @@ TEST(HouseTutorialPackage, ThirdLevelTeachesRedChiliThenSeatsTheRest)
     PackageLevel house;
     ASSERT_NE(house.Start(3), nullptr);
     ASSERT_EQ(house.Teach()->GetTeachId(), 2);
-    ASSERT_TRUE(house.StepUntil([&] { return house.Step() == 200; }, 5));
+    ASSERT_TRUE(house.StepUntil([&] { return house.TeachStep() == 200; }, 5));
     GamePeople* first = nullptr;
     ASSERT_TRUE(house.StepUntil([&] { return (first = house.Waiting(4)) != nullptr; }, 5));
 
     house.Game().Tap(kPlatePile);   // the same tap also turns the text step
-    ASSERT_EQ(house.Step(), 202);
+    ASSERT_EQ(house.TeachStep(), 202);
     house.Game().Tap(kNowhere);
-    ASSERT_EQ(house.Step(), 203);
+    ASSERT_EQ(house.TeachStep(), 203);
     house.Game().Tap(kMeatPile);
     BarbecueGoodsOven* grill = house.House()->GetOven();
     ASSERT_TRUE(house.StepUntil([grill] { return grill->GetRoastState(0) == BarbecueGoodsOven::kRipe; }, 10));
     house.Game().Tap(kGrillPlace0);
-    ASSERT_EQ(house.Step(), 205);
+    ASSERT_EQ(house.TeachStep(), 205);
     house.DropOn(kRedChili, kPlate0);
-    ASSERT_EQ(house.Step(), 206);
+    ASSERT_EQ(house.TeachStep(), 206);
     ASSERT_EQ(house.House()->GetPanzi()->GetPlateDish(0), 4);
     house.DropOn(kPlate0, kMagicCircle);
     EXPECT_EQ(house.Teach()->GetTeachId(), -1);
@@ -243,7 +172,7 @@ TEST(HouseTutorialPackage, OneTextTutorialsLetTheClockRunAndTheirFirstCustomerOr
         house.Game().StepSeconds(SceneGame::kServingStart + 0.1f);
         EXPECT_TRUE(house.Level()->GetGameStatus()->IsClockRunning());
         EXPECT_TRUE(house.StepUntil([&] { return house.Waiting(c.dish) != nullptr; }, 8));
-        ASSERT_TRUE(house.StepUntil([&] { return house.Step() == 1; }, 7));
+        ASSERT_TRUE(house.StepUntil([&] { return house.TeachStep() == 1; }, 7));
         house.Game().Tap(kNowhere);
         EXPECT_EQ(house.Teach()->GetTeachId(), -1);
         EXPECT_FALSE(TeachLayer::IsTeachPending(c.teachId));

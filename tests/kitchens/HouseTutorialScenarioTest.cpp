@@ -2,20 +2,19 @@
 // kitchen records and pictures, the tutorial followed by taps and drags, every
 // customer served and paid, up to the result screen and what it saves.
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "common/GameControl.h"
-#include "data/DataGame.h"
 #include "engine/Action.h"
 #include "engine/ActionTimeline.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
+#include "kitchens/HouseLevelDriver.h"
+#include "kitchens/HousePoints.h"
 #include "kitchens/house/BarbecueGoodsDrink.h"
 #include "kitchens/house/BarbecueGoodsOven.h"
 #include "kitchens/house/BarbecueGoodsPanzi.h"
@@ -24,35 +23,14 @@
 #include "level/GameOver.h"
 #include "level/GamePeople.h"
 #include "level/GameStatus.h"
-#include "level/LevelFixture.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
 #include "worldmap/SceneSelectLevel.h"
 
 namespace {
 
-// Station points of the kitchen layout, where the package's hit boxes sit.
-const engine::Vec2 kNowhere{640, 640};
-const engine::Vec2 kPlatePile{578, 59};
-const engine::Vec2 kPlate0{597, 159};
-const engine::Vec2 kMeatPile{122, 290};
-const engine::Vec2 kGrillPlace0{294, 276};
-const engine::Vec2 kDust0{974, 244};
-const engine::Vec2 kBottle0{962, 326};
-const engine::Vec2 kMagicCircle{690, 337};
-// A held item lands 50 above the finger.
-const engine::Vec2 kLift{0, 50};
-
 constexpr int kBurger = 1;
 constexpr int kDrink = 13;
-
-std::string PackageFile(const std::string& name)
-{
-    std::ifstream in(std::string(HB_ASSETS_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 engine::SettingsStore& Store()
 {
@@ -61,38 +39,17 @@ engine::SettingsStore& Store()
 
 // Map 1 level 1 on a first game: only level 1 is open, nothing taught yet,
 // no coins.
-class FirstHouseLevel
+class FirstHouseLevel : public HouseLevelDriver
 {
 public:
     SceneGame* Start()
     {
-        for (const std::string& name :
-             {std::string(DataGame::MapDataDir(1)) + "/Kitchen_1.csv", std::string("Data/SceneData/Scene_1_Data.csv"),
-              std::string(DataGame::LevelDataDir(1)) + "/F_Level_1.csv"})
-            fixture.Write(name, PackageFile(name));
+        CopyPackageLevel(1);
         GameControl::SetIntDataInfoValue("Game_Scene_%d_Level", 1, 1);
-        Game().RunScene(SceneGame::scene(1, 1, 5));
-        m_level = LevelFixture::LevelOf(Game().Scene());
-        return m_level;
+        return Run(1);
     }
 
-    TestDriver& Game() { return fixture.Game(); }
-    SceneGame* Level() const { return m_level; }
     GameStatus* Status() const { return m_level->GetGameStatus(); }
-    GameLayerHouse* House() const { return dynamic_cast<GameLayerHouse*>(m_level->GetKitchenLayer()); }
-    TeachHouseLayer* Teach() const { return House()->GetTeachLayer(); }
-    int Step() const { return Teach()->GetTeachStep(); }
-
-    template <class Condition>
-    bool StepUntil(Condition done, float seconds)
-    {
-        for (int frame = 0; frame < int(seconds * 60); ++frame) {
-            if (done())
-                return true;
-            Game().Step();
-        }
-        return done();
-    }
 
     // Customer number n once seated and showing its order.
     GamePeople* WaitForCustomer(int n, float seconds)
@@ -106,8 +63,6 @@ public:
             seconds);
         return people && people->IsWaiting() ? people : nullptr;
     }
-
-    void DropOn(const engine::Vec2& from, const engine::Vec2& to) { Game().Drag(from, to - kLift); }
 
     // A plate from the pile, meat grilled ripe and tapped onto it.
     ::testing::AssertionResult GrillBurger()
@@ -174,33 +129,33 @@ public:
         ASSERT_EQ(Teach()->GetTeachId(), 1);
         // The burger lesson: a text to tap away, then plate, meat, ripe piece,
         // plate on the magic circle, money.
-        ASSERT_TRUE(StepUntil([&] { return Step() == 1; }, 7));
+        ASSERT_TRUE(StepUntil([&] { return TeachStep() == 1; }, 7));
         GamePeople* first = WaitForCustomer(1, 5);
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(first->GetOrder()->GetFoodId(0), kBurger) << "the first customer wants what is taught first";
         EXPECT_FALSE(Status()->IsClockRunning()) << "the lesson holds the clock";
         const int clock = Status()->GetClock();
         Game().Tap(kNowhere);
-        ASSERT_EQ(Step(), 2);
+        ASSERT_EQ(TeachStep(), 2);
         ASSERT_TRUE(GrillBurger());
-        ASSERT_EQ(Step(), 5);
+        ASSERT_EQ(TeachStep(), 5);
         ASSERT_TRUE(SendBurger(first));
-        ASSERT_EQ(Step(), 6);
+        ASSERT_EQ(TeachStep(), 6);
         const int firstMoney = Collect(first);
         ASSERT_GE(firstMoney, House()->HouseBreakMoney(kBurger));
         earned += firstMoney;
-        EXPECT_EQ(Step(), 7);
+        EXPECT_EQ(TeachStep(), 7);
 
         // The drink lesson: the second customer comes on its own, a text, the
         // seasoning, the bottle by hand; its money ends the tutorial.
         GamePeople* second = WaitForCustomer(2, 6);
         ASSERT_NE(second, nullptr);
         EXPECT_EQ(second->GetOrder()->GetFoodId(0), kDrink);
-        ASSERT_EQ(Step(), 8);
+        ASSERT_EQ(TeachStep(), 8);
         Game().Tap(kNowhere);
-        ASSERT_EQ(Step(), 9);
+        ASSERT_EQ(TeachStep(), 9);
         ASSERT_TRUE(SeasonDrink());
-        ASSERT_EQ(Step(), 10);
+        ASSERT_EQ(TeachStep(), 10);
         ASSERT_TRUE(HandDrink(second));
         const int secondMoney = Collect(second);
         ASSERT_GE(secondMoney, House()->HouseBreakMoney(kDrink));
@@ -255,11 +210,6 @@ public:
                 return over;
         return nullptr;
     }
-
-    LevelFixture fixture;
-
-private:
-    SceneGame* m_level = nullptr;
 };
 
 } // namespace

@@ -11,9 +11,9 @@
 #include "engine/Texture2D.h"
 #include "level/GamePeople.h"
 #include "level/GameStatus.h"
-#include "level/LevelFixture.h"
 #include "level/PeopleNeedFood.h"
-#include "level/ScriptedKitchen.h"
+#include "support/LevelFixture.h"
+#include "support/ScriptedKitchen.h"
 
 namespace {
 

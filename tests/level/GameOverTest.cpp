@@ -19,12 +19,12 @@
 #include "home/HeroUpLayer.h"
 #include "level/GameOver.h"
 #include "level/GameStatus.h"
-#include "level/LevelFixture.h"
-#include "level/ScriptedKitchen.h"
+#include "loading/SlimeLoading.h"
 #include "platform/AdAndAnalysis.h"
 #include "platform/FakeHostBridge.h"
 #include "platform/ScreenHooks.h"
-#include "loading/SlimeLoading.h"
+#include "support/LevelFixture.h"
+#include "support/ScriptedKitchen.h"
 #include "worldmap/SceneSelectLevel.h"
 
 namespace {

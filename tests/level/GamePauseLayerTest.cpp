@@ -13,9 +13,9 @@
 #include "level/GamePauseLayer.h"
 #include "level/GamePeople.h"
 #include "level/GameStatus.h"
-#include "level/LevelFixture.h"
-#include "level/ScriptedKitchen.h"
 #include "loading/SlimeReleaseLoading.h"
+#include "support/LevelFixture.h"
+#include "support/ScriptedKitchen.h"
 #include "worldmap/SceneSelectLevel.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include "level/GamePeople.h"
 #include "level/GamePeopleBoss.h"
 #include "level/GameStatus.h"
-#include "level/LevelFixture.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
+#include "support/LevelFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/SettingsStore.h"
 #include "level/GamePeopleInfo.h"
-#include "level/LevelFixture.h"
+#include "support/LevelFixture.h"
 
 TEST(GamePeopleInfo, PatienceByMapKindAndBonus)
 {

@@ -7,9 +7,9 @@
 #include "engine/ProgressTimer.h"
 #include "engine/SettingsStore.h"
 #include "level/GameStatus.h"
-#include "level/LevelFixture.h"
 #include "level/SceneGame.h"
-#include "level/ScriptedKitchen.h"
+#include "support/LevelFixture.h"
+#include "support/ScriptedKitchen.h"
 
 namespace {
 

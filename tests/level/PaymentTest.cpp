@@ -3,8 +3,8 @@
 #include "engine/Node.h"
 #include "level/GamePeople.h"
 #include "level/GameStatus.h"
-#include "level/LevelFixture.h"
-#include "level/ScriptedKitchen.h"
+#include "support/LevelFixture.h"
+#include "support/ScriptedKitchen.h"
 
 namespace {
 

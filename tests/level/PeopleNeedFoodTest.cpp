@@ -3,9 +3,9 @@
 #include <array>
 
 #include "engine/Node.h"
-#include "level/LevelFixture.h"
 #include "level/PeopleNeedFood.h"
-#include "level/ScriptedKitchen.h"
+#include "support/LevelFixture.h"
+#include "support/ScriptedKitchen.h"
 
 namespace {
 

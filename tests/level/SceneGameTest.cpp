@@ -11,10 +11,10 @@
 #include "kitchens/KitchenLayer.h"
 #include "level/GamePeople.h"
 #include "level/GameStatus.h"
-#include "level/LevelFixture.h"
 #include "level/SceneGame.h"
-#include "level/ScriptedKitchen.h"
 #include "loading/SlimeLoadingScene.h"
+#include "support/LevelFixture.h"
+#include "support/ScriptedKitchen.h"
 
 namespace {
 

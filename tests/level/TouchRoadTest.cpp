@@ -7,9 +7,9 @@
 #include "engine/Sprite.h"
 #include "level/GamePeople.h"
 #include "level/GameStatus.h"
-#include "level/LevelFixture.h"
 #include "level/PeopleNeedFood.h"
-#include "level/ScriptedKitchen.h"
+#include "support/LevelFixture.h"
+#include "support/ScriptedKitchen.h"
 
 namespace {
 

@@ -1,43 +1,19 @@
 #include "kitchens/house/HouseGoodsFixture.h"
 
-#include <png.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 #include "app/GameApplication.h"
-#include "common/McAudio.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
-
-namespace {
-
-struct HitBox { const char* file; int width; int height; };
-// Sizes the tests aim their taps by.
-constexpr HitBox kHitBoxes[] = {
-    {"GameScene/GoodsTouch/panzi_pile.png", 100, 60},
-    {"GameScene/GoodsTouch/panzi_table.png", 150, 80},
-    {"GameScene/GoodsTouch/rou_pile.png", 100, 80},
-    {"GameScene/GoodsTouch/k_rou.png", 80, 60},
-    {"GameScene/GoodsTouch/pingzi.png", 70, 50},
-    {"GameScene/GoodsTouch/pingzi2.png", 70, 50},
-    {"GameScene/GoodsTouch/t_dust.png", 80, 60},
-    {"GameScene/GoodsTouch/k_mianbao.png", 100, 80},
-    {"GameScene/GoodsTouch/t_mianbao.png", 100, 60},
-    {"GameScene/GoodsTouch/t_qiu.png", 50, 50},
-    {"GameScene/GoodsTouch/t_qiu2.png", 50, 50},
-};
-
-} // namespace
+#include "kitchens/HouseHitBoxes.h"
+#include "kitchens/HouseKitchenCsv.h"
+#include "support/EffectsPlayed.h"
+#include "support/EncodePng.h"
 
 StandInHouse* StandInHouse::create()
 {
@@ -69,33 +45,20 @@ engine::Node* StandInHouse::Bg(int index) const
 }
 
 HouseGoodsFixture::HouseGoodsFixture()
+    : m_files("hb-house-goods")
 {
-    char pattern[] = "/tmp/hb-house-goods-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    m_dir = dir ? dir : "/tmp";
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    m_oldRoot = files->getResourceRoot();
-    m_oldSearchPaths = files->getSearchPaths();
-    files->setResourceRoot(HB_ASSETS_DIR);
-    files->setSearchPaths({m_dir});
     engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
     GameApplication::enableSoundEffectt = true;
     engine::AudioEngine::clearCallLog();
-    for (const HitBox& box : kHitBoxes)
+    for (const HousePicture& box : kHouseHitBoxes)
         WritePicture(box.file, box.width, box.height);
 }
 
 HouseGoodsFixture::~HouseGoodsFixture()
 {
     engine::Director::getInstance()->reset();
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setResourceRoot(m_oldRoot);
-    files->setSearchPaths(m_oldSearchPaths);
     engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
     GameApplication::enableSoundEffectt = false;
-    std::error_code ec;
-    if (m_dir != "/tmp")
-        std::filesystem::remove_all(m_dir, ec);
 }
 
 void HouseGoodsFixture::SetGoods(int goods, const GoodsLevelRecord& record)
@@ -133,49 +96,17 @@ GoodsLevelRecord HouseGoodsFixture::Record(int makeTime, int badTime, int num, i
 
 void HouseGoodsFixture::WriteKitchen() const
 {
-    std::ostringstream text;
-    text << "Goods";
-    for (int f = 0; f < GoodsLevelRecord::kFieldCount; ++f)
-        text << "," << GoodsLevelRecord::FieldName(f);
-    text << "\n";
-    for (int g = 0; g < 13; ++g) {
-        const auto it = m_records.find(g);
-        const GoodsLevelRecord record = it == m_records.end() ? GoodsLevelRecord{} : it->second;
-        for (int level = 0; level < 4; ++level) {
-            text << "Goods_" << g << "_" << level;
-            for (int f = 0; f < GoodsLevelRecord::kFieldCount; ++f)
-                text << "," << record.Field(f);
-            text << "\n";
-        }
-    }
-    const std::filesystem::path path = std::filesystem::path(m_dir) / "Data/Level_1_House/Kitchen_1.csv";
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream(path, std::ios::binary) << text.str();
+    m_files.Write("Data/Level_1_House/Kitchen_1.csv", HouseKitchenCsv(m_records, false));
 }
 
 void HouseGoodsFixture::WritePicture(const std::string& name, int width, int height) const
 {
-    const std::filesystem::path path = std::filesystem::path(m_dir) / name;
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = png_uint_32(width);
-    image.height = png_uint_32(height);
-    image.format = PNG_FORMAT_RGBA;
-    const std::vector<png_byte> pixels(size_t(width) * size_t(height) * 4, 255);
-    png_image_write_to_file(&image, path.c_str(), 0, pixels.data(), 0, nullptr);
+    m_files.Write(name, EncodePng(width, height, 0xffffffffu));
 }
 
 int HouseGoodsFixture::Effects(int soundId)
 {
-    const std::string line = "playEffect " + McAudio::EffectPath(soundId);
-    int count = 0;
-    for (const std::string& entry : engine::AudioEngine::callLog())
-        if (entry.rfind(line, 0) == 0)
-            ++count;
-    return count;
+    return EffectsPlayed(soundId);
 }
 
 int HouseGoodsFixture::CountPictures(const engine::Node* root, const std::string& picture)

@@ -6,6 +6,7 @@
 
 #include "data/GoodsLevelRecord.h"
 #include "kitchens/KitchenLayer.h"
+#include "support/PackageOverlay.h"
 #include "support/TestDriver.h"
 
 namespace engine {
@@ -91,9 +92,7 @@ private:
     void WritePicture(const std::string& name, int width, int height) const;
 
     TestDriver m_game;
-    std::string m_dir;
-    std::string m_oldRoot;
-    std::vector<std::string> m_oldSearchPaths;
+    PackageOverlay m_files;   // outlives the scenes (~HouseGoodsFixture ends them), not m_game
     std::map<int, GoodsLevelRecord> m_records;
     StandInHouse* m_kitchen = nullptr;   // child of the running scene
 };

@@ -3,6 +3,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "kitchens/HouseLevel.h"
+#include "kitchens/HousePoints.h"
 #include "kitchens/house/BarbecueGoodsBread.h"
 #include "kitchens/house/BarbecueGoodsDrink.h"
 #include "kitchens/house/BarbecueGoodsOven.h"
@@ -17,18 +18,9 @@
 // scene's way to the kitchen, which hands them to its stations.
 namespace {
 
-const engine::Vec2 kLift(0, 50);
-const engine::Vec2 kMeatPile(122, 290);
-const engine::Vec2 kGrillPlace0(294, 276);
-const engine::Vec2 kTrash(240, 50);
-const engine::Vec2 kOpenFloor(400, 400);
-const engine::Vec2 kPlatePile(578, 59);
-const engine::Vec2 kPlate0(597, 159);
 const engine::Vec2 kFryer(1000, 70);
 const engine::Vec2 kFriesTable(1010, 160);
-const engine::Vec2 kRedChili(695, 57);
 const engine::Vec2 kDust1(1067, 244);
-const engine::Vec2 kBottle0(962, 326);
 
 } // namespace
 
@@ -76,8 +68,8 @@ TEST(HouseStationsScenario, SeasonedBottleIsServedByHandAndSlidesBackEmpty)
     ASSERT_NE(house.Start(6, {{14, 0, 0, 0, 0}}), nullptr);
     GameLayerHouse* kitchen = house.House();
     BarbecueGoodsDrink* drink = kitchen->GetDrink();
-    ASSERT_TRUE(house.StepUntil([&house] { return house.WaitingCustomer(14) != nullptr; }, 6));
-    GamePeople* customer = house.WaitingCustomer(14);
+    ASSERT_TRUE(house.StepUntil([&house] { return house.Waiting(14) != nullptr; }, 6));
+    GamePeople* customer = house.Waiting(14);
     ASSERT_EQ(drink->GetBottleState(0), BarbecueGoodsDrink::kReady);
 
     house.Tap(kDust1);

@@ -1,8 +1,8 @@
-#include "level/ScriptedKitchen.h"
+#include "support/ScriptedKitchen.h"
 
 #include "engine/Node.h"
-#include "engine/Sprite.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "level/GamePeople.h"
 #include "support/TestDriver.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/PackageOverlay.h"
 #include "support/TestDriver.h"
 
 class GamePeople;
@@ -57,9 +58,7 @@ public:
 
 private:
     TestDriver m_game;
-    std::string m_dir;
-    std::string m_oldRoot;
-    std::vector<std::string> m_oldSearchPaths;
+    PackageOverlay m_files;   // outlives the scenes (~LevelFixture ends them), not m_game
     // Decoration rows written so far, by file and row, so several calls fill one file.
     mutable std::map<std::string, std::map<int, std::string>> m_decorationRows;
     mutable std::map<int, std::pair<int, int>> m_clothing;   // kind -> money, mood

@@ -1,10 +1,6 @@
-#include "level/LevelFixture.h"
-
-#include <stdlib.h>
+#include "support/LevelFixture.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -12,11 +8,11 @@
 #include "data/DataGame.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "level/GamePeople.h"
 #include "level/SceneGame.h"
+#include "support/EffectsPlayed.h"
 
 namespace {
 
@@ -29,15 +25,8 @@ const char* const kDecorationHeader =
 } // namespace
 
 LevelFixture::LevelFixture()
+    : m_files("hb-level")
 {
-    char pattern[] = "/tmp/hb-level-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    m_dir = dir ? dir : "/tmp";
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    m_oldRoot = files->getResourceRoot();
-    m_oldSearchPaths = files->getSearchPaths();
-    files->setResourceRoot(HB_ASSETS_DIR);
-    files->setSearchPaths({m_dir});
     engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
     GameApplication::enableSoundEffectt = true;
     GameApplication::enableBGM = true;
@@ -64,23 +53,14 @@ LevelFixture::~LevelFixture()
 {
     // Scenes go before the files and the store they read.
     engine::Director::getInstance()->reset();
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setResourceRoot(m_oldRoot);
-    files->setSearchPaths(m_oldSearchPaths);
     engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
     GameApplication::enableSoundEffectt = false;
     GameApplication::enableBGM = false;
-    std::error_code ec;
-    if (m_dir != "/tmp")
-        std::filesystem::remove_all(m_dir, ec);
 }
 
 void LevelFixture::Write(const std::string& name, const std::string& content) const
 {
-    const std::filesystem::path path = std::filesystem::path(m_dir) / name;
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream(path, std::ios::binary) << content;
+    m_files.Write(name, content);
 }
 
 void LevelFixture::WriteLevel(int map, int level, int seconds, int target, int star2, int star3,
@@ -192,10 +172,5 @@ SceneGame* LevelFixture::LevelOf(engine::Scene* scene)
 
 int LevelFixture::EffectCount(const std::string& name)
 {
-    const std::string line = "playEffect sfx/01_GameScene/" + name + ".mp3";
-    int count = 0;
-    for (const std::string& entry : engine::AudioEngine::callLog())
-        if (entry.rfind(line, 0) == 0)
-            ++count;
-    return count;
+    return EffectsPlayed("sfx/01_GameScene/" + name + ".mp3");
 }

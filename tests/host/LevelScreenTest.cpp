@@ -15,6 +15,7 @@
 #include "level/GameStatus.h"
 #include "level/SceneGame.h"
 #include "loading/SlimeLoadingScene.h"
+#include "support/LevelFixture.h"
 
 using engine::Director;
 using engine::Vec2;
@@ -27,13 +28,7 @@ constexpr int kLevel = 4;
 
 SceneGame* RunningLevel()
 {
-    engine::Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene)
-        return nullptr;
-    for (engine::Node* child : scene->getChildren())
-        if (auto* level = dynamic_cast<SceneGame*>(child))
-            return level;
-    return nullptr;
+    return LevelFixture::LevelOf(Director::getInstance()->getRunningScene());
 }
 
 void StepSeconds(float seconds)

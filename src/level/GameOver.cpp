@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "common/FrameSprite.h"
 #include "common/GameComData.h"
 #include "common/GameControl.h"
 #include "common/McAudio.h"
@@ -26,7 +27,6 @@
 #include "engine/TransitionFade.h"
 #include "home/HeroUpLayer.h"
 #include "level/LevelMath.h"
-#include "level/LevelSprite.h"
 #include "level/SceneGame.h"
 #include "loading/SlimeLoading.h"
 #include "platform/AdAndAnalysis.h"
@@ -77,7 +77,7 @@ engine::Node* FindTag(engine::Node* root, int tag)
 void ChangePicture(engine::Node* node, const std::string& picture)
 {
     if (auto* sprite = dynamic_cast<engine::Sprite*>(node))
-        LevelSprite::Change(sprite, picture);
+        FrameSprite::Change(sprite, picture);
 }
 
 std::string ExpText(int have, int need)
@@ -240,7 +240,7 @@ void GameOver::CreateHeroParts(int barParentTag)
     if (m_expLabel)
         m_expLabel->setString(ExpText(LevelMath::Add(Store().getInt(kHeroExpKey, 0), m_scene->heroExpEarned),
                                       HeroLevelRow[kHeroNextExp]));
-    m_expBar = engine::ProgressTimer::create(LevelSprite::Create(kExpBarPicture));
+    m_expBar = engine::ProgressTimer::create(FrameSprite::Create(kExpBarPicture));
     m_expBar->setType(engine::ProgressTimer::Type::Bar);
     m_expBar->setMidpoint(engine::Vec2(0, 0));
     m_expBar->setBarChangeRate(engine::Vec2(1, 0));

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAnimation.h"
 #include "common/McAudio.h"
@@ -16,16 +17,15 @@
 #include "engine/ActionTimeline.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/StringUtils.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Services.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
+#include "engine/StringUtils.h"
 #include "kitchens/KitchenLayer.h"
 #include "level/GamePeopleInfo.h"
 #include "level/GameStatus.h"
 #include "level/LevelMath.h"
-#include "level/LevelSprite.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
 
@@ -189,7 +189,7 @@ void GamePeople::CreatePeople(int poolIndex, bool immediate)
     m_poolIndex = poolIndex;
     m_customerNumber = ++m_scene->customersPlaced;
 
-    m_body = LevelSprite::Create("Act_Guest/People_Rect.png");
+    m_body = FrameSprite::Create("Act_Guest/People_Rect.png");
     addChild(m_body, 2);
     m_scene->SetPeopleZoder(poolIndex, m_seat + 1);
 
@@ -227,10 +227,10 @@ void GamePeople::ChangePeopleClothing(int kind)
     engine::Node* inner = outer ? outer->getChildByTag(kClothTagB[kind]) : nullptr;
     const std::string folder = engine::StringFormat("GameAct/PeopleAct/PeopleRes/PeopleRes_%02d", kind);
     if (auto* sprite = dynamic_cast<engine::Sprite*>(inner))
-        LevelSprite::Change(sprite, engine::StringFormat("%s/id_%d_f%d.png", folder.c_str(), kind, m_clothingId));
+        FrameSprite::Change(sprite, engine::StringFormat("%s/id_%d_f%d.png", folder.c_str(), kind, m_clothingId));
     if (kind == 9 && outer) {
         if (auto* tail = dynamic_cast<engine::Sprite*>(outer->getChildByTag(90)))
-            LevelSprite::Change(tail, engine::StringFormat("%s/id_%d_tf%d.png", folder.c_str(), kind,
+            FrameSprite::Change(tail, engine::StringFormat("%s/id_%d_tf%d.png", folder.c_str(), kind,
                                              engine::Services::rand() % 3 + 1));
     }
 }
@@ -330,7 +330,7 @@ void GamePeople::CreateMenuBox(float)
     m_waiting = true;
     m_scene->SetPeopleZoder(m_poolIndex, m_seat + 2);
 
-    m_box = LevelSprite::Create("Act_Guest/box.png");
+    m_box = FrameSprite::Create("Act_Guest/box.png");
     m_box->setAnchorPoint(engine::Vec2(1, 0));
     m_box->setPosition(127.45f, map == 4 ? 2.0f : -4.35f);
     m_box->setOpacity(0);
@@ -345,10 +345,10 @@ void GamePeople::CreateMenuBox(float)
                                               engine::RotateTo::create(0.1f, 0.0f)));
     m_box->runAction(engine::FadeIn::create(1.0f / 3));
 
-    engine::Sprite* barBack = LevelSprite::Create("Act_Guest/Schedule_bg.png");
+    engine::Sprite* barBack = FrameSprite::Create("Act_Guest/Schedule_bg.png");
     barBack->setPosition(81, 28);
     m_box->addChild(barBack, 2);
-    m_patienceBar = engine::ProgressTimer::create(LevelSprite::Create("Act_Guest/Schedule_1.png"));
+    m_patienceBar = engine::ProgressTimer::create(FrameSprite::Create("Act_Guest/Schedule_1.png"));
     m_patienceBar->setType(engine::ProgressTimer::Type::Bar);
     m_patienceBar->setMidpoint(engine::Vec2(0, 0));
     m_patienceBar->setBarChangeRate(engine::Vec2(1, 0));
@@ -443,7 +443,7 @@ void GamePeople::SetProTexture(int stage)
                                       "Act_Guest/Schedule_3.png"};
     if (stage < 1 || stage > 3 || !m_patienceBar)
         return;
-    m_patienceBar->setSprite(LevelSprite::Create(kBars[stage - 1]));
+    m_patienceBar->setSprite(FrameSprite::Create(kBars[stage - 1]));
 }
 
 void GamePeople::SetPoopleMoodFace(int face)

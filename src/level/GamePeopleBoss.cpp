@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAnimation.h"
 #include "common/McAudio.h"
@@ -28,7 +29,6 @@
 #include "level/GamePeopleInfo.h"
 #include "level/GameStatus.h"
 #include "level/LevelMath.h"
-#include "level/LevelSprite.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
 
@@ -121,10 +121,10 @@ bool GamePeopleBoss::init(SceneGame* scene)
 
     if (engine::Node* kitchen = m_scene->GetKitchenLayer()) {
         for (int i = 0; i < 3; ++i) {
-            engine::Sprite* icon = LevelSprite::Create("Act_Guest/boss_pro/k.png");
+            engine::Sprite* icon = FrameSprite::Create("Act_Guest/boss_pro/k.png");
             icon->setPosition(m_visibleSize.width * 0.5f - 571 + 54 * i, 630);
             icon->setName("BossProgress" + std::to_string(i));
-            engine::Sprite* mark = LevelSprite::Create("Act_Guest/boss_pro/zt1.png");
+            engine::Sprite* mark = FrameSprite::Create("Act_Guest/boss_pro/zt1.png");
             mark->setPosition(19, 19);
             mark->setVisible(false);
             mark->setName("Mark");
@@ -225,7 +225,7 @@ void GamePeopleBoss::UpdateProgressIcons()
     auto* mark = icon ? dynamic_cast<engine::Sprite*>(icon->getChildByName("Mark")) : nullptr;
     if (!mark)
         return;
-    LevelSprite::Change(mark, engine::StringFormat("Act_Guest/boss_pro/zt%d.png", (s - 1) % 3));
+    FrameSprite::Change(mark, engine::StringFormat("Act_Guest/boss_pro/zt%d.png", (s - 1) % 3));
     mark->stopAllActions();
     mark->setVisible(true);
     mark->setOpacity(128);
@@ -266,7 +266,7 @@ void GamePeopleBoss::BossShowFunc()
     UpdateProgressIcons();
     SetBossStateSkill();
 
-    m_hitArea = LevelSprite::Create("Act_Guest/People_Boss_Rect.png");
+    m_hitArea = FrameSprite::Create("Act_Guest/People_Boss_Rect.png");
     m_hitArea->setPosition(m_visibleSize.width * 0.5f, 570);
     m_hitArea->setName("BossRect");
     addChild(m_hitArea, 2);
@@ -326,7 +326,7 @@ void GamePeopleBoss::CreateMenuBoxBoss(float)
     m_boxUp = true;
     BossSkillSleep();
 
-    m_box = LevelSprite::Create("Act_Guest/box.png");
+    m_box = FrameSprite::Create("Act_Guest/box.png");
     m_box->setName("BossBox");
     m_box->setAnchorPoint(engine::Vec2(1, 0));
     m_box->setPosition(-222, 12);
@@ -341,12 +341,12 @@ void GamePeopleBoss::CreateMenuBoxBoss(float)
                                               engine::RotateTo::create(0.1f, 0.0f)));
     m_box->runAction(engine::FadeIn::create(1.0f / 3));
 
-    engine::Sprite* back = LevelSprite::Create("Act_Guest/Schedule_bg.png");
+    engine::Sprite* back = FrameSprite::Create("Act_Guest/Schedule_bg.png");
     back->setPosition(81, 28);
     m_box->addChild(back, 2);
     constexpr int kBarZ[3] = {6, 5, 4};
     for (int i = 0; i < 3; ++i) {
-        engine::ProgressTimer* bar = engine::ProgressTimer::create(LevelSprite::Create(kBars[i]));
+        engine::ProgressTimer* bar = engine::ProgressTimer::create(FrameSprite::Create(kBars[i]));
         bar->setType(engine::ProgressTimer::Type::Bar);
         bar->setMidpoint(engine::Vec2(0, 0));
         bar->setBarChangeRate(engine::Vec2(1, 0));
@@ -573,17 +573,17 @@ void GamePeopleBoss::CreateRhythmFunc()
     m_rhythmNode = GameControl::ReturnStudioNode(kRhythmFile, engine::Vec2(-132, 67));
     m_figure->addChild(m_rhythmNode, 2);
     GameControl::StudioNodePlay(kRhythmFile, m_rhythmNode, true);
-    m_rhythmBar = LevelSprite::Create("Act_Guest/boss_rhythm/k_base.png");
+    m_rhythmBar = FrameSprite::Create("Act_Guest/boss_rhythm/k_base.png");
     m_rhythmBar->setName("RhythmBar");
     m_rhythmBar->setPosition(-272, 157);
     m_figure->addChild(m_rhythmBar, 2);
-    engine::Sprite* top = LevelSprite::Create("Act_Guest/boss_rhythm/k_top.png");
+    engine::Sprite* top = FrameSprite::Create("Act_Guest/boss_rhythm/k_top.png");
     top->setPosition(14.5f, 133);
     m_rhythmBar->addChild(top, 10);
-    m_rhythmTarget = LevelSprite::Create("Act_Guest/boss_rhythm/k_tag.png");
+    m_rhythmTarget = FrameSprite::Create("Act_Guest/boss_rhythm/k_tag.png");
     m_rhythmTarget->setName("RhythmTarget");
     m_rhythmBar->addChild(m_rhythmTarget, 11);
-    m_rhythmCursor = LevelSprite::Create("Act_Guest/boss_rhythm/k.png");
+    m_rhythmCursor = FrameSprite::Create("Act_Guest/boss_rhythm/k.png");
     m_rhythmCursor->setName("RhythmCursor");
     m_rhythmBar->addChild(m_rhythmCursor, 12);
     m_rhythmOn = true;

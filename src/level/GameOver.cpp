@@ -8,14 +8,13 @@
 #include "common/GameComData.h"
 #include "common/GameControl.h"
 #include "common/McAudio.h"
+#include "common/TouchBlock.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/ActionProgress.h"
 #include "engine/ActionTimeline.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListener.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/ProgressTimer.h"
@@ -527,12 +526,7 @@ void GameOver::PlayVideoEnd()
 
 void GameOver::touchDispatcher()
 {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    TouchBlock::Install(this);
 }
 
 bool GameOver::onTouchBegan(engine::Touch*, engine::Event*)

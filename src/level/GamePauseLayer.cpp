@@ -4,13 +4,12 @@
 
 #include "common/GameControl.h"
 #include "common/McAudio.h"
+#include "common/TouchBlock.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/AudioEngine.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListener.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/TransitionFade.h"
@@ -113,12 +112,7 @@ void GamePauseLayer::StopAllActScene()
 
 void GamePauseLayer::touchDispatcher()
 {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    TouchBlock::Install(this);
 }
 
 bool GamePauseLayer::onTouchBegan(engine::Touch*, engine::Event*)

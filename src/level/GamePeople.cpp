@@ -26,6 +26,7 @@
 #include "level/GamePeopleInfo.h"
 #include "level/GameStatus.h"
 #include "level/LevelMath.h"
+#include "level/PatienceStages.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
 
@@ -401,38 +402,27 @@ void GamePeople::TimePeoplePro()
 {
     if (!m_waiting)
         return;
-    const int third = m_maxPatience / 3;
+    constexpr int kStageFaces[3] = {kFaceCalm, kFaceImpatient, kFaceAngry};
     const int left = m_leftPatience;
-    const int red = left >= third ? third : std::max(left, 0);
-    const int rest = left >= third ? left - third : std::min(left, 0);
-    const int yellow = rest >= third ? third : std::max(rest, 0);
-    const int rest2 = rest >= third ? rest - third : std::min(rest, 0);
-    const int green = rest2 > 0 ? std::min(rest2, third) : 0;
-
-    if (green > 0) {
-        SetProTexture(1);
-        SetPoopleMoodFace(kFaceCalm);
-    } else if (yellow > 0) {
-        SetProTexture(2);
-        SetPoopleMoodFace(kFaceImpatient);
-    } else if (red > 0) {
-        SetProTexture(3);
-        SetPoopleMoodFace(kFaceAngry);
+    const PatienceStages stages = PatienceStages::Split(left, m_maxPatience);
+    if (const int stage = stages.Current()) {
+        SetProTexture(stage);
+        SetPoopleMoodFace(kStageFaces[stage - 1]);
     }
     if (m_patienceBar)
         m_patienceBar->runAction(engine::ProgressTo::create(float(std::max(left, 0)), 0.0f));
     schedule([this](float dt) { AutoMoonTime(dt); }, 1.0f, kRepeatForever, 0.0f, kTickKey);
 
-    engine::Action* countdown = engine::Sequence::create(
-        engine::DelayTime::create(float(green)), engine::CallFunc::create([this] {
+    engine::Action* countdown = stages.Countdown(
+        [this] {
             SetProTexture(2);
             SetPoopleMoodFace(kFaceImpatient);
-        }),
-        engine::DelayTime::create(float(yellow)), engine::CallFunc::create([this] {
+        },
+        [this] {
             SetProTexture(3);
             SetPoopleMoodFace(kFaceAngry);
-        }),
-        engine::DelayTime::create(float(red)), engine::CallFunc::create([this] { SetPoopleMoodFace(kFaceLeave); }));
+        },
+        [this] { SetPoopleMoodFace(kFaceLeave); });
     countdown->setTag(kCountdownTag);
     runAction(countdown);
 }

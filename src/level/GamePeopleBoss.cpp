@@ -29,6 +29,7 @@
 #include "level/GamePeopleInfo.h"
 #include "level/GameStatus.h"
 #include "level/LevelMath.h"
+#include "level/PatienceStages.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
 
@@ -385,34 +386,24 @@ void GamePeopleBoss::TimePeoplePro()
 {
     if (!m_boxUp)
         return;
-    const int third = m_maxPatience / 3;
+    // The boss keeps its look through yellow and turns at red.
+    constexpr int kStageFaces[3] = {kFaceCalm, kFaceCalm, kFaceRageChange};
     const int left = m_leftPatience;
-    const int red = left >= third ? third : std::max(left, 0);
-    const int rest = left >= third ? left - third : std::min(left, 0);
-    const int yellow = rest >= third ? third : std::max(rest, 0);
-    const int rest2 = rest >= third ? rest - third : std::min(rest, 0);
-    const int green = rest2 > 0 ? std::min(rest2, third) : 0;
-
-    if (green > 0) {
-        SetProTexture(1);
-        SetPoopleMoodFace(kFaceCalm);
-    } else if (yellow > 0) {
-        SetProTexture(2);
-        SetPoopleMoodFace(kFaceCalm);
-    } else if (red > 0) {
-        SetProTexture(3);
-        SetPoopleMoodFace(kFaceRageChange);
+    const PatienceStages stages = PatienceStages::Split(left, m_maxPatience);
+    if (const int stage = stages.Current()) {
+        SetProTexture(stage);
+        SetPoopleMoodFace(kStageFaces[stage - 1]);
     }
     for (engine::ProgressTimer* bar : m_bars)
         if (bar)
             bar->runAction(engine::ProgressTo::create(float(std::max(left, 0)), 0.0f));
     schedule([this](float dt) { AutoMoonTime(dt); }, 1.0f, kRepeatForever, 0.0f, kTickKey);
-    runAction(engine::Sequence::create(Wait(float(green)), Call([this] { SetProTexture(2); }), Wait(float(yellow)),
-                                       Call([this] {
-                                           SetProTexture(3);
-                                           SetPoopleMoodFace(kFaceRageChange);
-                                       }),
-                                       Wait(float(red)), Call([this] { SetPoopleMoodFace(kFaceLeave); })));
+    runAction(stages.Countdown([this] { SetProTexture(2); },
+                               [this] {
+                                   SetProTexture(3);
+                                   SetPoopleMoodFace(kFaceRageChange);
+                               },
+                               [this] { SetPoopleMoodFace(kFaceLeave); }));
 }
 
 void GamePeopleBoss::SetProTexture(int n)

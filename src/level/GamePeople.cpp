@@ -26,6 +26,7 @@
 #include "level/GamePeopleInfo.h"
 #include "level/GameStatus.h"
 #include "level/LevelMath.h"
+#include "level/OrderBox.h"
 #include "level/PatienceStages.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
@@ -331,31 +332,8 @@ void GamePeople::CreateMenuBox(float)
     m_waiting = true;
     m_scene->SetPeopleZoder(m_poolIndex, m_seat + 2);
 
-    m_box = FrameSprite::Create("Act_Guest/box.png");
-    m_box->setAnchorPoint(engine::Vec2(1, 0));
-    m_box->setPosition(127.45f, map == 4 ? 2.0f : -4.35f);
-    m_box->setOpacity(0);
-    m_box->setScale(0.0802f, 0.0342f);
-    m_box->setRotation(91.05f);
-    m_body->addChild(m_box, 3);
-    const float end = map == 4 ? 0.9f : 1.0f;
-    m_box->runAction(engine::Sequence::create(engine::ScaleTo::create(0.25f, 0.0802f, 0.0342f),
-                                              engine::ScaleTo::create(0.25f, end)));
-    m_box->runAction(engine::Sequence::create(engine::RotateBy::create(0.5f, -99.19f),
-                                              engine::RotateBy::create(kSixth, 14.98f),
-                                              engine::RotateTo::create(0.1f, 0.0f)));
-    m_box->runAction(engine::FadeIn::create(1.0f / 3));
-
-    engine::Sprite* barBack = FrameSprite::Create("Act_Guest/Schedule_bg.png");
-    barBack->setPosition(81, 28);
-    m_box->addChild(barBack, 2);
-    m_patienceBar = engine::ProgressTimer::create(FrameSprite::Create("Act_Guest/Schedule_1.png"));
-    m_patienceBar->setType(engine::ProgressTimer::Type::Bar);
-    m_patienceBar->setMidpoint(engine::Vec2(0, 0));
-    m_patienceBar->setBarChangeRate(engine::Vec2(1, 0));
-    m_patienceBar->setPosition(81, 28);
-    m_patienceBar->setPercentage(100);
-    m_box->addChild(m_patienceBar, 3);
+    m_box = OrderBox::Create(m_body, 3, engine::Vec2(127.45f, map == 4 ? 2.0f : -4.35f), map == 4 ? 0.9f : 1.0f);
+    m_patienceBar = OrderBox::AddBar(m_box, "Act_Guest/Schedule_1.png", 3);
 
     SkillAddMoneyAct();
     if (m_scene->GetBoolSceneTeach() != 2)

@@ -29,6 +29,7 @@
 #include "level/GamePeopleInfo.h"
 #include "level/GameStatus.h"
 #include "level/LevelMath.h"
+#include "level/OrderBox.h"
 #include "level/PatienceStages.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
@@ -327,35 +328,12 @@ void GamePeopleBoss::CreateMenuBoxBoss(float)
     m_boxUp = true;
     BossSkillSleep();
 
-    m_box = FrameSprite::Create("Act_Guest/box.png");
+    m_box = OrderBox::Create(m_figure, 3, engine::Vec2(-222, 12), 1.0f);
     m_box->setName("BossBox");
-    m_box->setAnchorPoint(engine::Vec2(1, 0));
-    m_box->setPosition(-222, 12);
-    m_box->setOpacity(0);
-    m_box->setScale(0.0802f, 0.0342f);
-    m_box->setRotation(91.05f);
-    m_figure->addChild(m_box, 3);
-    m_box->runAction(engine::Sequence::create(engine::ScaleTo::create(0.25f, 0.0802f, 0.0342f),
-                                              engine::ScaleTo::create(0.25f, 1.0f)));
-    m_box->runAction(engine::Sequence::create(engine::RotateBy::create(0.5f, -99.19f),
-                                              engine::RotateBy::create(1.0f / 6, 14.98f),
-                                              engine::RotateTo::create(0.1f, 0.0f)));
-    m_box->runAction(engine::FadeIn::create(1.0f / 3));
-
-    engine::Sprite* back = FrameSprite::Create("Act_Guest/Schedule_bg.png");
-    back->setPosition(81, 28);
-    m_box->addChild(back, 2);
     constexpr int kBarZ[3] = {6, 5, 4};
     for (int i = 0; i < 3; ++i) {
-        engine::ProgressTimer* bar = engine::ProgressTimer::create(FrameSprite::Create(kBars[i]));
-        bar->setType(engine::ProgressTimer::Type::Bar);
-        bar->setMidpoint(engine::Vec2(0, 0));
-        bar->setBarChangeRate(engine::Vec2(1, 0));
-        bar->setPosition(81, 28);
-        bar->setPercentage(100);
-        bar->setVisible(i == 0);
-        m_box->addChild(bar, kBarZ[i]);
-        m_bars[size_t(i)] = bar;
+        m_bars[size_t(i)] = OrderBox::AddBar(m_box, kBars[i], kBarZ[i]);
+        m_bars[size_t(i)]->setVisible(i == 0);
     }
 
     SkillAddMoneyAct();

@@ -150,9 +150,7 @@ void GamePeople::ResetCustomer()
     m_moneyOnTable = false;
     m_frozen = false;
     m_frozenNode = nullptr;
-    m_moneyBuffOn = false;
-    m_moneyBuffRate = 0.0f;
-    m_moneyBuffNode = nullptr;
+    m_moneyBuff.Reset();
     m_leaving = false;
     m_walkedOut = false;
     m_scared = false;
@@ -501,8 +499,7 @@ void GamePeople::PeopleLeaveInitState()
     m_biteNode = nullptr;
     m_waiting = false;
     m_frozen = false;
-    m_moneyBuffOn = false;
-    m_moneyBuffRate = 0.0f;
+    m_moneyBuff.Reset();
     m_scared = false;
     m_kind10Present = false;
     m_doubled = false;
@@ -543,7 +540,7 @@ bool GamePeople::PeopleOrAddMoonLeave(bool drop, int food)
 {
     if (!m_order || !m_waiting)
         return false;
-    const int result = m_order->IfFoodMenuTrue(drop, food, true, m_moneyBuffRate);
+    const int result = m_order->IfFoodMenuTrue(drop, food, true, m_moneyBuff.GetRate());
     if (result != 1 && result != 2)
         return false;
     OrderServed(result);
@@ -884,28 +881,12 @@ void GamePeople::SkillAddMoon(int percent)
 
 void GamePeople::SkillAddMoneyAct()
 {
-    if (m_moneyBuffOn || !m_scene->moneyBuffOn || !m_body)
-        return;
-    m_moneyBuffOn = true;
-    m_moneyBuffRate = 0.3f;
-    constexpr const char* kBuffFile = "GameAct/PeopleAct/AddMoneyAct.csb";
-    m_moneyBuffNode = GameControl::ReturnStudioNode(kBuffFile, m_body->getPosition() + engine::Vec2(60, -150));
-    if (engine::Node* layer = m_scene->GetCustomerLayer())
-        layer->addChild(m_moneyBuffNode, 7);
-    else
-        addChild(m_moneyBuffNode, 7);
-    GameControl::StudioNodePlay(kBuffFile, m_moneyBuffNode, true);
+    m_moneyBuff.Show(m_scene, this, m_body, engine::Vec2(60, -150));
 }
 
 void GamePeople::SkillHideMoneyBuff()
 {
-    if (m_moneyBuffOn) {
-        m_moneyBuffOn = false;
-        if (m_moneyBuffNode)
-            m_moneyBuffNode->removeFromParent();
-        m_moneyBuffNode = nullptr;
-    }
-    m_moneyBuffRate = 0.0f;
+    m_moneyBuff.Hide();
 }
 
 void GamePeople::FireballPeople()

@@ -49,7 +49,6 @@ constexpr const char* kRageFile = "GameAct/PeopleBossAct/BossInfoRage.csb";
 constexpr const char* kPiaFile = "GameAct/PeopleBossAct/BossInfoPia.csb";
 constexpr const char* kRhythmFile = "GameAct/PeopleBossAct/BossInfoRhythm.csb";
 constexpr const char* kMoneyFile = "GameAct/Communal/GameMoneyAct.csb";
-constexpr const char* kBuffFile = "GameAct/PeopleAct/AddMoneyAct.csb";
 constexpr const char* kBars[3] = {"Act_Guest/Schedule_1.png", "Act_Guest/Schedule_2.png", "Act_Guest/Schedule_3.png"};
 
 // Indexed by phase on level 20 and by phase + 6 on level 40.
@@ -116,8 +115,7 @@ bool GamePeopleBoss::init(SceneGame* scene)
     m_visibleSize = engine::Director::getInstance()->getVisibleSize();
     m_phase = 0;
     m_progressStep = 0;
-    m_moneyBuffOn = false;
-    m_moneyBuffRate = 0.0f;
+    m_moneyBuff.Reset();
     CountDecorateVuale();
     InitDataPeople();
 
@@ -660,7 +658,7 @@ bool GamePeopleBoss::PeopleOrAddMoonLeave(bool drop, int food)
 {
     if (!m_order || !m_boxUp || m_asleep)
         return false;
-    const int result = m_order->IfFoodMenuTrue(drop, food, true, m_moneyBuffRate);
+    const int result = m_order->IfFoodMenuTrue(drop, food, true, m_moneyBuff.GetRate());
     if (result == 1) {
         m_leftPatience = std::min(m_leftPatience + 8, m_maxPatience);
         SetPeopleProBar(0.2f);
@@ -701,27 +699,12 @@ void GamePeopleBoss::SkillAddMoon(int percent)
 
 void GamePeopleBoss::SkillAddMoneyAct()
 {
-    if (m_moneyBuffOn || !m_scene->moneyBuffOn || !m_hitArea)
-        return;
-    m_moneyBuffOn = true;
-    m_moneyBuffRate = 0.3f;
-    m_moneyBuffNode = GameControl::ReturnStudioNode(kBuffFile, m_hitArea->getPosition() + engine::Vec2(40, -150));
-    if (engine::Node* layer = m_scene->GetCustomerLayer())
-        layer->addChild(m_moneyBuffNode, 7);
-    else
-        addChild(m_moneyBuffNode, 7);
-    GameControl::StudioNodePlay(kBuffFile, m_moneyBuffNode, true);
+    m_moneyBuff.Show(m_scene, this, m_hitArea, engine::Vec2(40, -150));
 }
 
 void GamePeopleBoss::SkillHideMoneyBuff()
 {
-    if (m_moneyBuffOn) {
-        m_moneyBuffOn = false;
-        if (m_moneyBuffNode)
-            m_moneyBuffNode->removeFromParent();
-        m_moneyBuffNode = nullptr;
-    }
-    m_moneyBuffRate = 0.0f;
+    m_moneyBuff.Hide();
 }
 
 void GamePeopleBoss::PeopleLeaveBoss(bool angry)

@@ -30,12 +30,12 @@
 #include "level/PatienceStages.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
+#include "level/TableMoney.h"
 
 namespace {
 
 constexpr const char* kTickKey = "AutoMoonTime";
 constexpr const char* kMenuBoxKey = "CreateMenuBox";
-constexpr const char* kMoneyFile = "GameAct/Communal/GameMoneyAct.csb";
 constexpr const char* kDoubleFile = "GameAct/PeopleAct/BuffQsSgAct.csb";
 constexpr const char* kBiteFile = "GameAct/PeopleAct/BuffXxgXxAct.csb";
 constexpr const char* kBatFile = "GameAct/PeopleAct/BuffXxgBfAct.csb";
@@ -742,13 +742,10 @@ void GamePeople::CreateMoneyTable()
     m_moneyOnTable = true;
     m_scene->SetPeopleMoney(m_seat, true);
 
-    m_moneyNode = GameControl::ReturnStudioNode(kMoneyFile, engine::Vec2());
-    if (engine::ActionTimeline* timeline = GameControl::StudioNodePlay(kMoneyFile, m_moneyNode, 60, 160))
-        timeline->gotoFrameAndPlay(60, 160, true);
-    m_moneyNode->setScale(0.8f);
+    m_moneyNode = TableMoney::Create(engine::Vec2());
     const int row = 316 + 4 * m_scene->GetMap() + m_seat;
     const engine::Vec2 table = (row >= 0 && row < DataGame::kLayoutPointCount) ? LayoutPointTable[row] : engine::Vec2();
-    engine::Node* bag = m_moneyNode->getChildByTag(143);
+    engine::Node* bag = m_moneyNode->getChildByTag(TableMoney::kBagTag);
     if (m_kind == 2) {
         m_moneyNode->setPosition(table + engine::Vec2(-7, 0));
         if (bag)
@@ -758,10 +755,10 @@ void GamePeople::CreateMoneyTable()
         if (bag)
             bag->setVisible(false);
     }
-    if (engine::Node* tipMark = m_moneyNode->getChildByTag(134))
+    if (engine::Node* tipMark = m_moneyNode->getChildByTag(TableMoney::kTipTag))
         tipMark->setVisible(m_tip != 0);
     const bool gem = engine::Services::rand() % 200 == 0;
-    if (engine::Node* gemMark = m_moneyNode->getChildByTag(46))
+    if (engine::Node* gemMark = m_moneyNode->getChildByTag(TableMoney::kGemTag))
         gemMark->setVisible(gem);
     if (gem) {
         engine::SettingsStore* store = engine::SettingsStore::getInstance();
@@ -848,8 +845,7 @@ void GamePeople::AutoMoneyGet()
     engine::Node* table = m_moneyNode ? m_moneyNode->getParent() : nullptr;
     const engine::Vec2 at = m_moneyNode ? m_moneyNode->getPosition() : engine::Vec2();
     if (table) {
-        GameControl::MoneyVanishAnimation(table, 8, "NumBer/GetMoney_Num.png", 30, 35, '.', at + engine::Vec2(40, 25),
-                                          m_money, 0.8f, false);
+        TableMoney::ShowAmount(table, at + engine::Vec2(40, 25), m_money);
         if (m_tip != 0)
             GameControl::MoneyVanishAnimation(table, 7, "NumBer/GetMoney_Num_Tip.png", 20, 30, '.',
                                               at + engine::Vec2(75, 45), m_tip, 0.8f, false);
@@ -860,10 +856,7 @@ void GamePeople::AutoMoneyGet()
     m_money = 0;
     m_tip = 0;
     if (m_moneyNode) {
-        m_moneyNode->stopAllActions();
-        GameControl::StudioNodePlay(kMoneyFile, m_moneyNode, "drop", false);
-        m_moneyNode->runAction(
-            engine::Sequence::create(engine::DelayTime::create(0.8333f), engine::RemoveSelf::create()));
+        TableMoney::Drop(m_moneyNode);
         m_moneyNode = nullptr;
     }
     // Money collected during the walk-out frees the object only at its end.

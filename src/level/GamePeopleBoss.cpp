@@ -14,7 +14,6 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/ActionProgress.h"
-#include "engine/ActionTimeline.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
@@ -33,6 +32,7 @@
 #include "level/PatienceStages.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
+#include "level/TableMoney.h"
 
 namespace {
 
@@ -48,7 +48,6 @@ constexpr const char* kAttackFile = "GameAct/PeopleBossAct/BossInfoAttack.csb";
 constexpr const char* kRageFile = "GameAct/PeopleBossAct/BossInfoRage.csb";
 constexpr const char* kPiaFile = "GameAct/PeopleBossAct/BossInfoPia.csb";
 constexpr const char* kRhythmFile = "GameAct/PeopleBossAct/BossInfoRhythm.csb";
-constexpr const char* kMoneyFile = "GameAct/Communal/GameMoneyAct.csb";
 constexpr const char* kBars[3] = {"Act_Guest/Schedule_1.png", "Act_Guest/Schedule_2.png", "Act_Guest/Schedule_3.png"};
 
 // Indexed by phase on level 20 and by phase + 6 on level 40.
@@ -816,14 +815,11 @@ void GamePeopleBoss::CreateMoneyTable()
     const int count = PileCount(m_scene->bossMoneyPool, status->GetTargetMoney(), status->GetStar3Money());
     const Pile* piles = count == 5 ? kFivePiles : (count == 3 ? kThreePiles : kOnePile);
     for (int i = 0; i < count; ++i) {
-        engine::Node* pile = GameControl::ReturnStudioNode(kMoneyFile, engine::Vec2(piles[i].x, piles[i].y));
+        engine::Node* pile = TableMoney::Create(engine::Vec2(piles[i].x, piles[i].y));
         pile->setName("BossPile");
-        if (engine::ActionTimeline* timeline = GameControl::StudioNodePlay(kMoneyFile, pile, 60, 160))
-            timeline->gotoFrameAndPlay(60, 160, true);
-        pile->setScale(0.8f);
-        if (engine::Node* bag = pile->getChildByTag(143))
+        if (engine::Node* bag = pile->getChildByTag(TableMoney::kBagTag))
             bag->setVisible(false);
-        if (engine::Node* gem = pile->getChildByTag(46))
+        if (engine::Node* gem = pile->getChildByTag(TableMoney::kGemTag))
             gem->setVisible(false);
         table->addChild(pile, piles[i].z);
         m_piles.push_back(pile);
@@ -839,15 +835,11 @@ void GamePeopleBoss::AutoMoneyGet()
     McAudio::playEffect(24);
     const int pool = m_scene->bossMoneyPool;
     if (engine::Node* table = m_scene->GetTableNode())
-        GameControl::MoneyVanishAnimation(table, 8, "NumBer/GetMoney_Num.png", 30, 35, '.', engine::Vec2(696, 457),
-                                          pool, 0.8f, false);
+        TableMoney::ShowAmount(table, engine::Vec2(696, 457), pool);
     if (GameStatus* status = m_scene->GetGameStatus())
         status->UpdataGameMoney(pool);
-    for (engine::Node* pile : m_piles) {
-        pile->stopAllActions();
-        GameControl::StudioNodePlay(kMoneyFile, pile, "drop", false);
-        pile->runAction(engine::Sequence::create(Wait(0.8333f), engine::RemoveSelf::create()));
-    }
+    for (engine::Node* pile : m_piles)
+        TableMoney::Drop(pile);
     m_piles.clear();
 }
 

@@ -292,9 +292,7 @@ void GamePeople::WalkIn()
         status->UpdataGamePeopleNum();
     if (!m_figure)
         return;
-    m_figure->runAction(McAnimation::PeopleNodeComeAct());
-    for (engine::Node* child : m_figure->getChildren())
-        child->runAction(McAnimation::PeopleComeAct());
+    McAnimation::CreatePeopleCome(m_figure);
 }
 
 void GamePeople::ArrivalKindRules()
@@ -313,9 +311,7 @@ void GamePeople::LeaveSeat()
 {
     if (!m_figure)
         return;
-    m_figure->runAction(McAnimation::PeopleNodeOutAct());
-    for (engine::Node* child : m_figure->getChildren())
-        child->runAction(McAnimation::PeopleOutAct());
+    McAnimation::CreatePeopleOut(m_figure);
 }
 
 void GamePeople::CreateMenuBox(float)

@@ -736,9 +736,7 @@ void GamePeopleBoss::PeopleBossMovePost(bool angry)
             if (!m_figure)
                 return;
             if (angry || m_phase >= kPhases) {
-                m_figure->runAction(McAnimation::PeopleNodeOutAct());
-                for (engine::Node* child : m_figure->getChildren())
-                    child->runAction(McAnimation::PeopleOutAct());
+                McAnimation::CreatePeopleOut(m_figure);
                 McAudio::playBossPeopleEffect(!angry);
             } else {
                 BossShowAct();

@@ -79,6 +79,36 @@ void ChangePicture(engine::Node* node, const std::string& picture)
         FrameSprite::Change(sprite, picture);
 }
 
+// The text of a held button sinks 3 and rises when the touch leaves or ends.
+// True on the release on the button, which it then disables with the click sound.
+bool FollowPress(engine::Ref* sender, int touchEvent, engine::Sprite* text, float restY)
+{
+    using Type = engine::Widget::TouchEventType;
+    auto* button = dynamic_cast<engine::Widget*>(sender);
+    switch (Type(touchEvent)) {
+    case Type::BEGAN:
+        if (text)
+            text->setPositionY(restY - 3);
+        return false;
+    case Type::MOVED:
+        if (text && button && !button->isHighlighted())
+            text->setPositionY(restY);
+        return false;
+    case Type::CANCELED:
+        if (text)
+            text->setPositionY(restY);
+        return false;
+    case Type::ENDED:
+        if (button)
+            button->setEnabled(false);
+        McAudio::playEffect(10);
+        if (text)
+            text->setPositionY(restY);
+        return true;
+    }
+    return false;
+}
+
 std::string ExpText(int have, int need)
 {
     return engine::StringFormat("%d/%d", have, need);
@@ -438,65 +468,23 @@ void GameOver::WriteHeroExperience(int gained)
 
 void GameOver::OverAaginButton(engine::Ref* sender, int touchEvent, engine::Sprite* text)
 {
-    using Type = engine::Widget::TouchEventType;
-    auto* button = dynamic_cast<engine::Widget*>(sender);
-    switch (Type(touchEvent)) {
-    case Type::BEGAN:
-        if (text)
-            text->setPositionY(59);
-        break;
-    case Type::MOVED:
-        if (text && button && !button->isHighlighted())
-            text->setPositionY(62);
-        break;
-    case Type::CANCELED:
-        if (text)
-            text->setPositionY(62);
-        break;
-    case Type::ENDED:
-        if (button)
-            button->setEnabled(false);
-        McAudio::playEffect(10);
-        if (text)
-            text->setPositionY(62);
-        WriteHeroExperience(m_scene->heroExpEarned);
-        engine::Director::getInstance()->replaceScene(
-            engine::TransitionFade::create(kRetryFade, SceneGame::scene(m_map, m_level, 5)));
-        break;
-    }
+    if (!FollowPress(sender, touchEvent, text, 62))
+        return;
+    WriteHeroExperience(m_scene->heroExpEarned);
+    engine::Director::getInstance()->replaceScene(
+        engine::TransitionFade::create(kRetryFade, SceneGame::scene(m_map, m_level, 5)));
 }
 
 void GameOver::OverNextButton(engine::Ref* sender, int touchEvent, engine::Sprite* text)
 {
-    using Type = engine::Widget::TouchEventType;
-    auto* button = dynamic_cast<engine::Widget*>(sender);
-    switch (Type(touchEvent)) {
-    case Type::BEGAN:
-        if (text)
-            text->setPositionY(36);
-        break;
-    case Type::MOVED:
-        if (text && button && !button->isHighlighted())
-            text->setPositionY(39);
-        break;
-    case Type::CANCELED:
-        if (text)
-            text->setPositionY(39);
-        break;
-    case Type::ENDED:
-        if (m_map == 1 && m_level == 1)
-            GameControl::SetFirebaseFirstId(1);
-        if (button)
-            button->setEnabled(false);
-        McAudio::playEffect(10);
-        if (text)
-            text->setPositionY(39);
-        WriteHeroExperience(m_scene->heroExpEarned);
-        McAudio::playBGM(McAudio::kMusicHome);
-        if (SlimeLoading* curtain = SlimeLoading::create(2, m_map, m_entryKind))
-            addChild(curtain, 999);
-        break;
-    }
+    if (!FollowPress(sender, touchEvent, text, 39))
+        return;
+    if (m_map == 1 && m_level == 1)
+        GameControl::SetFirebaseFirstId(1);
+    WriteHeroExperience(m_scene->heroExpEarned);
+    McAudio::playBGM(McAudio::kMusicHome);
+    if (SlimeLoading* curtain = SlimeLoading::create(2, m_map, m_entryKind))
+        addChild(curtain, 999);
 }
 
 void GameOver::DoubleVideoButton(engine::Ref*, engine::Widget*)

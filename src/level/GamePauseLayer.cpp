@@ -35,6 +35,22 @@ engine::SettingsStore& Store()
     return *engine::SettingsStore::getInstance();
 }
 
+// A saved volume above 0 is "on"; switching back on restores the default, not the old value.
+void SwitchVolume(const char* key, float defaultVolume, engine::Node* offMark, void (*apply)(float))
+{
+    if (Store().getFloat(key, defaultVolume) > 0) {
+        if (offMark)
+            offMark->setVisible(true);
+        apply(0.0f);
+        Store().setFloat(key, 0.0f);
+    } else {
+        Store().setFloat(key, defaultVolume);
+        if (offMark)
+            offMark->setVisible(false);
+        apply(defaultVolume);
+    }
+}
+
 } // namespace
 
 GamePauseLayer* GamePauseLayer::create(SceneGame* scene)
@@ -178,35 +194,14 @@ void GamePauseLayer::BackActFunc()
                                        engine::DelayTime::create(kBackStep), engine::RemoveSelf::create()));
 }
 
-// A saved volume above 0 is "on"; switching back on restores the default, not the old value.
 void GamePauseLayer::SetSoundFunc()
 {
-    engine::Node* mark = GetSoundOffMark();
-    if (Store().getFloat(McAudio::kSoundVolumeKey, McAudio::kDefaultSoundVolume) > 0) {
-        if (mark)
-            mark->setVisible(true);
-        engine::AudioEngine::setEffectsVolume(0.0f);
-        Store().setFloat(McAudio::kSoundVolumeKey, 0.0f);
-    } else {
-        Store().setFloat(McAudio::kSoundVolumeKey, McAudio::kDefaultSoundVolume);
-        if (mark)
-            mark->setVisible(false);
-        engine::AudioEngine::setEffectsVolume(McAudio::kDefaultSoundVolume);
-    }
+    SwitchVolume(McAudio::kSoundVolumeKey, McAudio::kDefaultSoundVolume, GetSoundOffMark(),
+                 &engine::AudioEngine::setEffectsVolume);
 }
 
 void GamePauseLayer::SetMusicFunc()
 {
-    engine::Node* mark = GetMusicOffMark();
-    if (Store().getFloat(McAudio::kMusicVolumeKey, McAudio::kDefaultMusicVolume) > 0) {
-        if (mark)
-            mark->setVisible(true);
-        engine::AudioEngine::setBackgroundMusicVolume(0.0f);
-        Store().setFloat(McAudio::kMusicVolumeKey, 0.0f);
-    } else {
-        Store().setFloat(McAudio::kMusicVolumeKey, McAudio::kDefaultMusicVolume);
-        if (mark)
-            mark->setVisible(false);
-        engine::AudioEngine::setBackgroundMusicVolume(McAudio::kDefaultMusicVolume);
-    }
+    SwitchVolume(McAudio::kMusicVolumeKey, McAudio::kDefaultMusicVolume, GetMusicOffMark(),
+                 &engine::AudioEngine::setBackgroundMusicVolume);
 }

@@ -85,20 +85,13 @@ size_t ActionManager::actionCount() const
 void ActionManager::update(float dt)
 {
     sweep();
-    m_updating = true;
     // Actions started during this pass get their first step next frame.
-    const size_t count = m_entries.size();
-    for (size_t i = 0; i < count; ++i) {
-        Entry* e = m_entries.at(i);
-        if (e->dead || !e->target->isActive())
-            continue;
-        Node* target = e->target;
+    m_entries.forEachActive([this, dt](Entry* e) {
         Action* action = e->action;
-        target->retain();   // a callback may remove the node or stop this action
-        action->retain();
+        action->retain();   // a callback may stop this action
         if (!e->started) {
             e->started = true;
-            action->startWithTarget(target);
+            action->startWithTarget(e->target);
         }
         const bool* outer = g_stepDead;
         g_stepDead = &e->dead;
@@ -109,9 +102,7 @@ void ActionManager::update(float dt)
             action->stop();
         }
         action->release();
-        target->release();
-    }
-    m_updating = false;
+    });
     sweep();
 }
 
@@ -124,8 +115,7 @@ void ActionManager::sweep()
 void ActionManager::clear()
 {
     m_entries.killAll();
-    if (!m_updating)
-        sweep();
+    sweep();
 }
 
 } // namespace engine

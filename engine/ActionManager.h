@@ -44,7 +44,6 @@ private:
     void sweep();
 
     TargetEntries<Entry> m_entries;   // start order
-    bool m_updating = false;
 };
 
 } // namespace engine

@@ -78,47 +78,37 @@ void Scheduler::unscheduleUpdate(Node* target)
 void Scheduler::update(float dt)
 {
     m_entries.sweep();
-    m_updating = true;
     // Timers scheduled during this pass wait for the next frame.
-    const size_t count = m_entries.size();
-    for (size_t i = 0; i < count; ++i) {
-        Entry* e = m_entries.at(i);
-        if (e->dead || !e->target->isActive())
-            continue;
-        Node* target = e->target;
-        target->retain();   // a callback may remove its own node
+    m_entries.forEachActive([this, dt](Entry* e) {
         if (e->isUpdate) {
             Callback cb = e->callback;
             cb(dt);
-        } else {
-            e->elapsed += dt;
-            for (int n = 0; n < kMaxCatchUp && !e->dead && target->isActive(); ++n) {
-                const double due = e->inDelay ? e->delay : e->interval;
-                if (e->elapsed + kEpsilon < due)
-                    break;
-                e->inDelay = false;
-                e->elapsed = due > 0 ? e->elapsed - due : 0.0;
-                ++e->fired;
-                const bool last = e->repeat != kRepeatForever && e->fired > e->repeat;
-                Callback cb = e->callback;   // the entry may be rescheduled inside
-                if (last)
-                    m_entries.kill(e);
-                cb(float(due > 0 ? due : dt));
-                if (due <= 0)
-                    break;   // an every-frame timer runs once per frame
-            }
+            return;
         }
-        target->release();
-    }
-    m_updating = false;
+        e->elapsed += dt;
+        for (int n = 0; n < kMaxCatchUp && !e->dead && e->target->isActive(); ++n) {
+            const double due = e->inDelay ? e->delay : e->interval;
+            if (e->elapsed + kEpsilon < due)
+                break;
+            e->inDelay = false;
+            e->elapsed = due > 0 ? e->elapsed - due : 0.0;
+            ++e->fired;
+            const bool last = e->repeat != kRepeatForever && e->fired > e->repeat;
+            Callback cb = e->callback;   // the entry may be rescheduled inside
+            if (last)
+                m_entries.kill(e);
+            cb(float(due > 0 ? due : dt));
+            if (due <= 0)
+                break;   // an every-frame timer runs once per frame
+        }
+    });
     m_entries.sweep();
 }
 
 void Scheduler::clear()
 {
     m_entries.killAll();
-    if (!m_updating)
-        m_entries.sweep();
+    m_entries.sweep();
 }
 
 size_t Scheduler::timerCount() const

@@ -54,7 +54,6 @@ private:
     Entry* find(const Node* target, const std::string& key) const;
 
     TargetEntries<Entry> m_entries;   // scheduling order
-    bool m_updating = false;
 };
 
 } // namespace engine

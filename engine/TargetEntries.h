@@ -88,12 +88,33 @@ public:
     size_t size() const { return m_entries.size(); }
     Entry* at(size_t i) const { return m_entries[i].get(); }
 
+    // One pass over the entries there at its start, in order, skipping dead
+    // ones and those of inactive nodes. Each node is held over its step, as a
+    // callback may remove it; entries added meanwhile wait for the next pass.
+    template <typename Step>
+    void forEachActive(Step step)
+    {
+        m_passing = true;
+        const size_t count = m_entries.size();
+        for (size_t i = 0; i < count; ++i) {
+            Entry* e = m_entries[i].get();
+            if (e->dead || !e->target->isActive())
+                continue;
+            auto* target = e->target;
+            target->retain();
+            step(e);
+            target->release();
+        }
+        m_passing = false;
+    }
+
     // Frees the dead entries; dropped(entry) is called for each, after all of
-    // them are out of the list.
+    // them are out of the list. Within a pass it waits for the next sweep, so
+    // the pass keeps its places.
     template <typename Dropped>
     void sweep(Dropped dropped)
     {
-        if (!m_dirty)
+        if (!m_dirty || m_passing)
             return;
         std::vector<std::unique_ptr<Entry>> dead;
         auto live = std::stable_partition(m_entries.begin(), m_entries.end(),
@@ -114,6 +135,7 @@ private:
     std::vector<std::unique_ptr<Entry>> m_entries;
     std::unordered_map<const Node*, std::vector<Entry*>> m_byTarget;
     bool m_dirty = false;
+    bool m_passing = false;
 };
 
 } // namespace engine

@@ -103,6 +103,20 @@ ActionInterval* McAnimation::PeopleOutAct()
                             ScaleTo::create(kTwelfth, 1.0f, 1.19f), ScaleTo::create(kSixth, 1.0f, 1.0f));
 }
 
+void McAnimation::CreatePeopleCome(Node* figure)
+{
+    figure->runAction(PeopleNodeComeAct());
+    for (Node* child : figure->getChildren())
+        child->runAction(PeopleComeAct());
+}
+
+void McAnimation::CreatePeopleOut(Node* figure)
+{
+    figure->runAction(PeopleNodeOutAct());
+    for (Node* child : figure->getChildren())
+        child->runAction(PeopleOutAct());
+}
+
 void McAnimation::CreateOpenWin(Node* window, bool sound)
 {
     if (!window)

@@ -20,6 +20,9 @@ public:
     static engine::ActionInterval* PeopleComeAct();
     static engine::ActionInterval* PeopleNodeOutAct();
     static engine::ActionInterval* PeopleOutAct();
+    // A customer's figure comes or goes: the node act on it, the other on each child.
+    static void CreatePeopleCome(engine::Node* figure);
+    static void CreatePeopleOut(engine::Node* figure);
 
     // Sound effect 1 when sound; pops the window from 0.6 to 1.0 in 11/30 s.
     static void CreateOpenWin(engine::Node* window, bool sound);

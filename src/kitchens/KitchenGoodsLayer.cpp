@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "common/FrameSprite.h"
 #include "common/McAnimation.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -11,7 +12,6 @@
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
-#include "engine/SpriteFrameCache.h"
 #include "kitchens/KitchenLayer.h"
 
 bool KitchenGoodsLayer::IsGoodsOpen(int map, int goods)
@@ -27,19 +27,12 @@ int KitchenGoodsLayer::TopOpenLevel(int map)
 
 engine::Sprite* KitchenGoodsLayer::GoodsSprite(const std::string& name)
 {
-    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrame(name))
-        return engine::Sprite::createWithSpriteFrame(frame);
-    return engine::Sprite::create(name);
+    return FrameSprite::Create(name);
 }
 
 void KitchenGoodsLayer::ChangeSprite(engine::Sprite* sprite, const std::string& name)
 {
-    if (!sprite)
-        return;
-    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrame(name))
-        sprite->setSpriteFrame(frame);
-    else
-        sprite->setTexture(name);
+    FrameSprite::Change(sprite, name);
 }
 
 engine::Sprite* KitchenGoodsLayer::TouchSprite(const std::string& file)

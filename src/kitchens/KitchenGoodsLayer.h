@@ -25,7 +25,7 @@ public:
     // Int "Game_Scene_%d_Level": the map's top open level (default 1).
     static int TopOpenLevel(int map);
 
-    // A picture by name: a loaded sheet's frame when there is one, else the file.
+    // A picture by name, as FrameSprite finds it.
     static engine::Sprite* GoodsSprite(const std::string& name);
     static void ChangeSprite(engine::Sprite* sprite, const std::string& name);
     // A plain image used only as a hit box.

@@ -4,17 +4,17 @@
 #include <functional>
 #include <string>
 
+#include "common/FrameSprite.h"
 #include "common/GameComData.h"
 #include "common/GameControl.h"
 #include "common/McAudio.h"
+#include "common/TouchBlock.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/ActionProgress.h"
 #include "engine/ActionTimeline.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListener.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/ProgressTimer.h"
@@ -26,7 +26,6 @@
 #include "engine/TransitionFade.h"
 #include "home/HeroUpLayer.h"
 #include "level/LevelMath.h"
-#include "level/LevelSprite.h"
 #include "level/SceneGame.h"
 #include "loading/SlimeLoading.h"
 #include "platform/AdAndAnalysis.h"
@@ -77,7 +76,37 @@ engine::Node* FindTag(engine::Node* root, int tag)
 void ChangePicture(engine::Node* node, const std::string& picture)
 {
     if (auto* sprite = dynamic_cast<engine::Sprite*>(node))
-        LevelSprite::Change(sprite, picture);
+        FrameSprite::Change(sprite, picture);
+}
+
+// The text of a held button sinks 3 and rises when the touch leaves or ends.
+// True on the release on the button, which it then disables with the click sound.
+bool FollowPress(engine::Ref* sender, int touchEvent, engine::Sprite* text, float restY)
+{
+    using Type = engine::Widget::TouchEventType;
+    auto* button = dynamic_cast<engine::Widget*>(sender);
+    switch (Type(touchEvent)) {
+    case Type::BEGAN:
+        if (text)
+            text->setPositionY(restY - 3);
+        return false;
+    case Type::MOVED:
+        if (text && button && !button->isHighlighted())
+            text->setPositionY(restY);
+        return false;
+    case Type::CANCELED:
+        if (text)
+            text->setPositionY(restY);
+        return false;
+    case Type::ENDED:
+        if (button)
+            button->setEnabled(false);
+        McAudio::playEffect(10);
+        if (text)
+            text->setPositionY(restY);
+        return true;
+    }
+    return false;
 }
 
 std::string ExpText(int have, int need)
@@ -240,7 +269,7 @@ void GameOver::CreateHeroParts(int barParentTag)
     if (m_expLabel)
         m_expLabel->setString(ExpText(LevelMath::Add(Store().getInt(kHeroExpKey, 0), m_scene->heroExpEarned),
                                       HeroLevelRow[kHeroNextExp]));
-    m_expBar = engine::ProgressTimer::create(LevelSprite::Create(kExpBarPicture));
+    m_expBar = engine::ProgressTimer::create(FrameSprite::Create(kExpBarPicture));
     m_expBar->setType(engine::ProgressTimer::Type::Bar);
     m_expBar->setMidpoint(engine::Vec2(0, 0));
     m_expBar->setBarChangeRate(engine::Vec2(1, 0));
@@ -439,65 +468,23 @@ void GameOver::WriteHeroExperience(int gained)
 
 void GameOver::OverAaginButton(engine::Ref* sender, int touchEvent, engine::Sprite* text)
 {
-    using Type = engine::Widget::TouchEventType;
-    auto* button = dynamic_cast<engine::Widget*>(sender);
-    switch (Type(touchEvent)) {
-    case Type::BEGAN:
-        if (text)
-            text->setPositionY(59);
-        break;
-    case Type::MOVED:
-        if (text && button && !button->isHighlighted())
-            text->setPositionY(62);
-        break;
-    case Type::CANCELED:
-        if (text)
-            text->setPositionY(62);
-        break;
-    case Type::ENDED:
-        if (button)
-            button->setEnabled(false);
-        McAudio::playEffect(10);
-        if (text)
-            text->setPositionY(62);
-        WriteHeroExperience(m_scene->heroExpEarned);
-        engine::Director::getInstance()->replaceScene(
-            engine::TransitionFade::create(kRetryFade, SceneGame::scene(m_map, m_level, 5)));
-        break;
-    }
+    if (!FollowPress(sender, touchEvent, text, 62))
+        return;
+    WriteHeroExperience(m_scene->heroExpEarned);
+    engine::Director::getInstance()->replaceScene(
+        engine::TransitionFade::create(kRetryFade, SceneGame::scene(m_map, m_level, 5)));
 }
 
 void GameOver::OverNextButton(engine::Ref* sender, int touchEvent, engine::Sprite* text)
 {
-    using Type = engine::Widget::TouchEventType;
-    auto* button = dynamic_cast<engine::Widget*>(sender);
-    switch (Type(touchEvent)) {
-    case Type::BEGAN:
-        if (text)
-            text->setPositionY(36);
-        break;
-    case Type::MOVED:
-        if (text && button && !button->isHighlighted())
-            text->setPositionY(39);
-        break;
-    case Type::CANCELED:
-        if (text)
-            text->setPositionY(39);
-        break;
-    case Type::ENDED:
-        if (m_map == 1 && m_level == 1)
-            GameControl::SetFirebaseFirstId(1);
-        if (button)
-            button->setEnabled(false);
-        McAudio::playEffect(10);
-        if (text)
-            text->setPositionY(39);
-        WriteHeroExperience(m_scene->heroExpEarned);
-        McAudio::playBGM(McAudio::kMusicHome);
-        if (SlimeLoading* curtain = SlimeLoading::create(2, m_map, m_entryKind))
-            addChild(curtain, 999);
-        break;
-    }
+    if (!FollowPress(sender, touchEvent, text, 39))
+        return;
+    if (m_map == 1 && m_level == 1)
+        GameControl::SetFirebaseFirstId(1);
+    WriteHeroExperience(m_scene->heroExpEarned);
+    McAudio::playBGM(McAudio::kMusicHome);
+    if (SlimeLoading* curtain = SlimeLoading::create(2, m_map, m_entryKind))
+        addChild(curtain, 999);
 }
 
 void GameOver::DoubleVideoButton(engine::Ref*, engine::Widget*)
@@ -527,12 +514,7 @@ void GameOver::PlayVideoEnd()
 
 void GameOver::touchDispatcher()
 {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    TouchBlock::Install(this);
 }
 
 bool GameOver::onTouchBegan(engine::Touch*, engine::Event*)

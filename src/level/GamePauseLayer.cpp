@@ -4,13 +4,12 @@
 
 #include "common/GameControl.h"
 #include "common/McAudio.h"
+#include "common/TouchBlock.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/AudioEngine.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListener.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/TransitionFade.h"
@@ -34,6 +33,22 @@ void ResumeTree(engine::Node* node)
 engine::SettingsStore& Store()
 {
     return *engine::SettingsStore::getInstance();
+}
+
+// A saved volume above 0 is "on"; switching back on restores the default, not the old value.
+void SwitchVolume(const char* key, float defaultVolume, engine::Node* offMark, void (*apply)(float))
+{
+    if (Store().getFloat(key, defaultVolume) > 0) {
+        if (offMark)
+            offMark->setVisible(true);
+        apply(0.0f);
+        Store().setFloat(key, 0.0f);
+    } else {
+        Store().setFloat(key, defaultVolume);
+        if (offMark)
+            offMark->setVisible(false);
+        apply(defaultVolume);
+    }
 }
 
 } // namespace
@@ -113,12 +128,7 @@ void GamePauseLayer::StopAllActScene()
 
 void GamePauseLayer::touchDispatcher()
 {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    TouchBlock::Install(this);
 }
 
 bool GamePauseLayer::onTouchBegan(engine::Touch*, engine::Event*)
@@ -184,35 +194,14 @@ void GamePauseLayer::BackActFunc()
                                        engine::DelayTime::create(kBackStep), engine::RemoveSelf::create()));
 }
 
-// A saved volume above 0 is "on"; switching back on restores the default, not the old value.
 void GamePauseLayer::SetSoundFunc()
 {
-    engine::Node* mark = GetSoundOffMark();
-    if (Store().getFloat(McAudio::kSoundVolumeKey, McAudio::kDefaultSoundVolume) > 0) {
-        if (mark)
-            mark->setVisible(true);
-        engine::AudioEngine::setEffectsVolume(0.0f);
-        Store().setFloat(McAudio::kSoundVolumeKey, 0.0f);
-    } else {
-        Store().setFloat(McAudio::kSoundVolumeKey, McAudio::kDefaultSoundVolume);
-        if (mark)
-            mark->setVisible(false);
-        engine::AudioEngine::setEffectsVolume(McAudio::kDefaultSoundVolume);
-    }
+    SwitchVolume(McAudio::kSoundVolumeKey, McAudio::kDefaultSoundVolume, GetSoundOffMark(),
+                 &engine::AudioEngine::setEffectsVolume);
 }
 
 void GamePauseLayer::SetMusicFunc()
 {
-    engine::Node* mark = GetMusicOffMark();
-    if (Store().getFloat(McAudio::kMusicVolumeKey, McAudio::kDefaultMusicVolume) > 0) {
-        if (mark)
-            mark->setVisible(true);
-        engine::AudioEngine::setBackgroundMusicVolume(0.0f);
-        Store().setFloat(McAudio::kMusicVolumeKey, 0.0f);
-    } else {
-        Store().setFloat(McAudio::kMusicVolumeKey, McAudio::kDefaultMusicVolume);
-        if (mark)
-            mark->setVisible(false);
-        engine::AudioEngine::setBackgroundMusicVolume(McAudio::kDefaultMusicVolume);
-    }
+    SwitchVolume(McAudio::kMusicVolumeKey, McAudio::kDefaultMusicVolume, GetMusicOffMark(),
+                 &engine::AudioEngine::setBackgroundMusicVolume);
 }

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAnimation.h"
 #include "common/McAudio.h"
@@ -16,24 +17,25 @@
 #include "engine/ActionTimeline.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/StringUtils.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Services.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
+#include "engine/StringUtils.h"
 #include "kitchens/KitchenLayer.h"
 #include "level/GamePeopleInfo.h"
 #include "level/GameStatus.h"
 #include "level/LevelMath.h"
-#include "level/LevelSprite.h"
+#include "level/OrderBox.h"
+#include "level/PatienceStages.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
+#include "level/TableMoney.h"
 
 namespace {
 
 constexpr const char* kTickKey = "AutoMoonTime";
 constexpr const char* kMenuBoxKey = "CreateMenuBox";
-constexpr const char* kMoneyFile = "GameAct/Communal/GameMoneyAct.csb";
 constexpr const char* kDoubleFile = "GameAct/PeopleAct/BuffQsSgAct.csb";
 constexpr const char* kBiteFile = "GameAct/PeopleAct/BuffXxgXxAct.csb";
 constexpr const char* kBatFile = "GameAct/PeopleAct/BuffXxgBfAct.csb";
@@ -148,9 +150,7 @@ void GamePeople::ResetCustomer()
     m_moneyOnTable = false;
     m_frozen = false;
     m_frozenNode = nullptr;
-    m_moneyBuffOn = false;
-    m_moneyBuffRate = 0.0f;
-    m_moneyBuffNode = nullptr;
+    m_moneyBuff.Reset();
     m_leaving = false;
     m_walkedOut = false;
     m_scared = false;
@@ -189,7 +189,7 @@ void GamePeople::CreatePeople(int poolIndex, bool immediate)
     m_poolIndex = poolIndex;
     m_customerNumber = ++m_scene->customersPlaced;
 
-    m_body = LevelSprite::Create("Act_Guest/People_Rect.png");
+    m_body = FrameSprite::Create("Act_Guest/People_Rect.png");
     addChild(m_body, 2);
     m_scene->SetPeopleZoder(poolIndex, m_seat + 1);
 
@@ -227,10 +227,10 @@ void GamePeople::ChangePeopleClothing(int kind)
     engine::Node* inner = outer ? outer->getChildByTag(kClothTagB[kind]) : nullptr;
     const std::string folder = engine::StringFormat("GameAct/PeopleAct/PeopleRes/PeopleRes_%02d", kind);
     if (auto* sprite = dynamic_cast<engine::Sprite*>(inner))
-        LevelSprite::Change(sprite, engine::StringFormat("%s/id_%d_f%d.png", folder.c_str(), kind, m_clothingId));
+        FrameSprite::Change(sprite, engine::StringFormat("%s/id_%d_f%d.png", folder.c_str(), kind, m_clothingId));
     if (kind == 9 && outer) {
         if (auto* tail = dynamic_cast<engine::Sprite*>(outer->getChildByTag(90)))
-            LevelSprite::Change(tail, engine::StringFormat("%s/id_%d_tf%d.png", folder.c_str(), kind,
+            FrameSprite::Change(tail, engine::StringFormat("%s/id_%d_tf%d.png", folder.c_str(), kind,
                                              engine::Services::rand() % 3 + 1));
     }
 }
@@ -292,9 +292,7 @@ void GamePeople::WalkIn()
         status->UpdataGamePeopleNum();
     if (!m_figure)
         return;
-    m_figure->runAction(McAnimation::PeopleNodeComeAct());
-    for (engine::Node* child : m_figure->getChildren())
-        child->runAction(McAnimation::PeopleComeAct());
+    McAnimation::CreatePeopleCome(m_figure);
 }
 
 void GamePeople::ArrivalKindRules()
@@ -313,9 +311,7 @@ void GamePeople::LeaveSeat()
 {
     if (!m_figure)
         return;
-    m_figure->runAction(McAnimation::PeopleNodeOutAct());
-    for (engine::Node* child : m_figure->getChildren())
-        child->runAction(McAnimation::PeopleOutAct());
+    McAnimation::CreatePeopleOut(m_figure);
 }
 
 void GamePeople::CreateMenuBox(float)
@@ -330,31 +326,8 @@ void GamePeople::CreateMenuBox(float)
     m_waiting = true;
     m_scene->SetPeopleZoder(m_poolIndex, m_seat + 2);
 
-    m_box = LevelSprite::Create("Act_Guest/box.png");
-    m_box->setAnchorPoint(engine::Vec2(1, 0));
-    m_box->setPosition(127.45f, map == 4 ? 2.0f : -4.35f);
-    m_box->setOpacity(0);
-    m_box->setScale(0.0802f, 0.0342f);
-    m_box->setRotation(91.05f);
-    m_body->addChild(m_box, 3);
-    const float end = map == 4 ? 0.9f : 1.0f;
-    m_box->runAction(engine::Sequence::create(engine::ScaleTo::create(0.25f, 0.0802f, 0.0342f),
-                                              engine::ScaleTo::create(0.25f, end)));
-    m_box->runAction(engine::Sequence::create(engine::RotateBy::create(0.5f, -99.19f),
-                                              engine::RotateBy::create(kSixth, 14.98f),
-                                              engine::RotateTo::create(0.1f, 0.0f)));
-    m_box->runAction(engine::FadeIn::create(1.0f / 3));
-
-    engine::Sprite* barBack = LevelSprite::Create("Act_Guest/Schedule_bg.png");
-    barBack->setPosition(81, 28);
-    m_box->addChild(barBack, 2);
-    m_patienceBar = engine::ProgressTimer::create(LevelSprite::Create("Act_Guest/Schedule_1.png"));
-    m_patienceBar->setType(engine::ProgressTimer::Type::Bar);
-    m_patienceBar->setMidpoint(engine::Vec2(0, 0));
-    m_patienceBar->setBarChangeRate(engine::Vec2(1, 0));
-    m_patienceBar->setPosition(81, 28);
-    m_patienceBar->setPercentage(100);
-    m_box->addChild(m_patienceBar, 3);
+    m_box = OrderBox::Create(m_body, 3, engine::Vec2(127.45f, map == 4 ? 2.0f : -4.35f), map == 4 ? 0.9f : 1.0f);
+    m_patienceBar = OrderBox::AddBar(m_box, "Act_Guest/Schedule_1.png", 3);
 
     SkillAddMoneyAct();
     if (m_scene->GetBoolSceneTeach() != 2)
@@ -401,38 +374,27 @@ void GamePeople::TimePeoplePro()
 {
     if (!m_waiting)
         return;
-    const int third = m_maxPatience / 3;
+    constexpr int kStageFaces[3] = {kFaceCalm, kFaceImpatient, kFaceAngry};
     const int left = m_leftPatience;
-    const int red = left >= third ? third : std::max(left, 0);
-    const int rest = left >= third ? left - third : std::min(left, 0);
-    const int yellow = rest >= third ? third : std::max(rest, 0);
-    const int rest2 = rest >= third ? rest - third : std::min(rest, 0);
-    const int green = rest2 > 0 ? std::min(rest2, third) : 0;
-
-    if (green > 0) {
-        SetProTexture(1);
-        SetPoopleMoodFace(kFaceCalm);
-    } else if (yellow > 0) {
-        SetProTexture(2);
-        SetPoopleMoodFace(kFaceImpatient);
-    } else if (red > 0) {
-        SetProTexture(3);
-        SetPoopleMoodFace(kFaceAngry);
+    const PatienceStages stages = PatienceStages::Split(left, m_maxPatience);
+    if (const int stage = stages.Current()) {
+        SetProTexture(stage);
+        SetPoopleMoodFace(kStageFaces[stage - 1]);
     }
     if (m_patienceBar)
         m_patienceBar->runAction(engine::ProgressTo::create(float(std::max(left, 0)), 0.0f));
     schedule([this](float dt) { AutoMoonTime(dt); }, 1.0f, kRepeatForever, 0.0f, kTickKey);
 
-    engine::Action* countdown = engine::Sequence::create(
-        engine::DelayTime::create(float(green)), engine::CallFunc::create([this] {
+    engine::Action* countdown = stages.Countdown(
+        [this] {
             SetProTexture(2);
             SetPoopleMoodFace(kFaceImpatient);
-        }),
-        engine::DelayTime::create(float(yellow)), engine::CallFunc::create([this] {
+        },
+        [this] {
             SetProTexture(3);
             SetPoopleMoodFace(kFaceAngry);
-        }),
-        engine::DelayTime::create(float(red)), engine::CallFunc::create([this] { SetPoopleMoodFace(kFaceLeave); }));
+        },
+        [this] { SetPoopleMoodFace(kFaceLeave); });
     countdown->setTag(kCountdownTag);
     runAction(countdown);
 }
@@ -443,7 +405,7 @@ void GamePeople::SetProTexture(int stage)
                                       "Act_Guest/Schedule_3.png"};
     if (stage < 1 || stage > 3 || !m_patienceBar)
         return;
-    m_patienceBar->setSprite(LevelSprite::Create(kBars[stage - 1]));
+    m_patienceBar->setSprite(FrameSprite::Create(kBars[stage - 1]));
 }
 
 void GamePeople::SetPoopleMoodFace(int face)
@@ -533,8 +495,7 @@ void GamePeople::PeopleLeaveInitState()
     m_biteNode = nullptr;
     m_waiting = false;
     m_frozen = false;
-    m_moneyBuffOn = false;
-    m_moneyBuffRate = 0.0f;
+    m_moneyBuff.Reset();
     m_scared = false;
     m_kind10Present = false;
     m_doubled = false;
@@ -575,7 +536,7 @@ bool GamePeople::PeopleOrAddMoonLeave(bool drop, int food)
 {
     if (!m_order || !m_waiting)
         return false;
-    const int result = m_order->IfFoodMenuTrue(drop, food, true, m_moneyBuffRate);
+    const int result = m_order->IfFoodMenuTrue(drop, food, true, m_moneyBuff.GetRate());
     if (result != 1 && result != 2)
         return false;
     OrderServed(result);
@@ -777,13 +738,10 @@ void GamePeople::CreateMoneyTable()
     m_moneyOnTable = true;
     m_scene->SetPeopleMoney(m_seat, true);
 
-    m_moneyNode = GameControl::ReturnStudioNode(kMoneyFile, engine::Vec2());
-    if (engine::ActionTimeline* timeline = GameControl::StudioNodePlay(kMoneyFile, m_moneyNode, 60, 160))
-        timeline->gotoFrameAndPlay(60, 160, true);
-    m_moneyNode->setScale(0.8f);
+    m_moneyNode = TableMoney::Create(engine::Vec2());
     const int row = 316 + 4 * m_scene->GetMap() + m_seat;
     const engine::Vec2 table = (row >= 0 && row < DataGame::kLayoutPointCount) ? LayoutPointTable[row] : engine::Vec2();
-    engine::Node* bag = m_moneyNode->getChildByTag(143);
+    engine::Node* bag = m_moneyNode->getChildByTag(TableMoney::kBagTag);
     if (m_kind == 2) {
         m_moneyNode->setPosition(table + engine::Vec2(-7, 0));
         if (bag)
@@ -793,10 +751,10 @@ void GamePeople::CreateMoneyTable()
         if (bag)
             bag->setVisible(false);
     }
-    if (engine::Node* tipMark = m_moneyNode->getChildByTag(134))
+    if (engine::Node* tipMark = m_moneyNode->getChildByTag(TableMoney::kTipTag))
         tipMark->setVisible(m_tip != 0);
     const bool gem = engine::Services::rand() % 200 == 0;
-    if (engine::Node* gemMark = m_moneyNode->getChildByTag(46))
+    if (engine::Node* gemMark = m_moneyNode->getChildByTag(TableMoney::kGemTag))
         gemMark->setVisible(gem);
     if (gem) {
         engine::SettingsStore* store = engine::SettingsStore::getInstance();
@@ -883,8 +841,7 @@ void GamePeople::AutoMoneyGet()
     engine::Node* table = m_moneyNode ? m_moneyNode->getParent() : nullptr;
     const engine::Vec2 at = m_moneyNode ? m_moneyNode->getPosition() : engine::Vec2();
     if (table) {
-        GameControl::MoneyVanishAnimation(table, 8, "NumBer/GetMoney_Num.png", 30, 35, '.', at + engine::Vec2(40, 25),
-                                          m_money, 0.8f, false);
+        TableMoney::ShowAmount(table, at + engine::Vec2(40, 25), m_money);
         if (m_tip != 0)
             GameControl::MoneyVanishAnimation(table, 7, "NumBer/GetMoney_Num_Tip.png", 20, 30, '.',
                                               at + engine::Vec2(75, 45), m_tip, 0.8f, false);
@@ -895,10 +852,7 @@ void GamePeople::AutoMoneyGet()
     m_money = 0;
     m_tip = 0;
     if (m_moneyNode) {
-        m_moneyNode->stopAllActions();
-        GameControl::StudioNodePlay(kMoneyFile, m_moneyNode, "drop", false);
-        m_moneyNode->runAction(
-            engine::Sequence::create(engine::DelayTime::create(0.8333f), engine::RemoveSelf::create()));
+        TableMoney::Drop(m_moneyNode);
         m_moneyNode = nullptr;
     }
     // Money collected during the walk-out frees the object only at its end.
@@ -916,28 +870,12 @@ void GamePeople::SkillAddMoon(int percent)
 
 void GamePeople::SkillAddMoneyAct()
 {
-    if (m_moneyBuffOn || !m_scene->moneyBuffOn || !m_body)
-        return;
-    m_moneyBuffOn = true;
-    m_moneyBuffRate = 0.3f;
-    constexpr const char* kBuffFile = "GameAct/PeopleAct/AddMoneyAct.csb";
-    m_moneyBuffNode = GameControl::ReturnStudioNode(kBuffFile, m_body->getPosition() + engine::Vec2(60, -150));
-    if (engine::Node* layer = m_scene->GetCustomerLayer())
-        layer->addChild(m_moneyBuffNode, 7);
-    else
-        addChild(m_moneyBuffNode, 7);
-    GameControl::StudioNodePlay(kBuffFile, m_moneyBuffNode, true);
+    m_moneyBuff.Show(m_scene, this, m_body, engine::Vec2(60, -150));
 }
 
 void GamePeople::SkillHideMoneyBuff()
 {
-    if (m_moneyBuffOn) {
-        m_moneyBuffOn = false;
-        if (m_moneyBuffNode)
-            m_moneyBuffNode->removeFromParent();
-        m_moneyBuffNode = nullptr;
-    }
-    m_moneyBuffRate = 0.0f;
+    m_moneyBuff.Hide();
 }
 
 void GamePeople::FireballPeople()

@@ -5,6 +5,7 @@
 #include "data/DataReadGame.h"
 #include "engine/Layer.h"
 #include "engine/Types.h"
+#include "level/MoneyBuff.h"
 
 namespace engine {
 class Node;
@@ -90,7 +91,7 @@ public:
     bool IsBitePending() const { return m_bitePending; }
     bool IsScared() const { return m_scared; }
     bool IsKind10Present() const { return m_kind10Present; }
-    bool IsMoneyBuffOn() const { return m_moneyBuffOn; }
+    bool IsMoneyBuffOn() const { return m_moneyBuff.IsOn(); }
     bool IsSecondOrderPending() const { return m_secondOrderPending; }
     int GetSeat() const { return m_seat; }
     int GetKind() const { return m_kind; }
@@ -147,16 +148,15 @@ private:
     float m_tipWindow = 1.0f;
     float m_waitTime = 1.0f;
     float m_tipMoney = 1.0f;
-    float m_moneyBuffRate = 0.0f;
     std::array<std::array<int, kClothCount>, kKindCount> m_clothMoney{};
     std::array<std::array<int, kClothCount>, kKindCount> m_clothMood{};
+    MoneyBuff m_moneyBuff;
 
     bool m_free = true;
     bool m_waiting = false;
     bool m_moneyOnTable = false;
     bool m_secondOrderPending = false;
     bool m_frozen = false;
-    bool m_moneyBuffOn = false;
     bool m_leaving = false;      // from the leave to the hand-back of the seat
     bool m_walkedOut = true;     // no customer of this object is on its way
     bool m_scared = false;
@@ -173,7 +173,6 @@ private:
     PeopleNeedFood* m_order = nullptr;
     engine::Node* m_moneyNode = nullptr;        // on the scene's table node
     engine::Node* m_frozenNode = nullptr;
-    engine::Node* m_moneyBuffNode = nullptr;    // on the customer layer
     engine::Node* m_doubleNode = nullptr;
     engine::Node* m_biteNode = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAnimation.h"
 #include "common/McAudio.h"
@@ -13,7 +14,6 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/ActionProgress.h"
-#include "engine/ActionTimeline.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
@@ -28,9 +28,11 @@
 #include "level/GamePeopleInfo.h"
 #include "level/GameStatus.h"
 #include "level/LevelMath.h"
-#include "level/LevelSprite.h"
+#include "level/OrderBox.h"
+#include "level/PatienceStages.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
+#include "level/TableMoney.h"
 
 namespace {
 
@@ -46,8 +48,6 @@ constexpr const char* kAttackFile = "GameAct/PeopleBossAct/BossInfoAttack.csb";
 constexpr const char* kRageFile = "GameAct/PeopleBossAct/BossInfoRage.csb";
 constexpr const char* kPiaFile = "GameAct/PeopleBossAct/BossInfoPia.csb";
 constexpr const char* kRhythmFile = "GameAct/PeopleBossAct/BossInfoRhythm.csb";
-constexpr const char* kMoneyFile = "GameAct/Communal/GameMoneyAct.csb";
-constexpr const char* kBuffFile = "GameAct/PeopleAct/AddMoneyAct.csb";
 constexpr const char* kBars[3] = {"Act_Guest/Schedule_1.png", "Act_Guest/Schedule_2.png", "Act_Guest/Schedule_3.png"};
 
 // Indexed by phase on level 20 and by phase + 6 on level 40.
@@ -114,17 +114,16 @@ bool GamePeopleBoss::init(SceneGame* scene)
     m_visibleSize = engine::Director::getInstance()->getVisibleSize();
     m_phase = 0;
     m_progressStep = 0;
-    m_moneyBuffOn = false;
-    m_moneyBuffRate = 0.0f;
+    m_moneyBuff.Reset();
     CountDecorateVuale();
     InitDataPeople();
 
     if (engine::Node* kitchen = m_scene->GetKitchenLayer()) {
         for (int i = 0; i < 3; ++i) {
-            engine::Sprite* icon = LevelSprite::Create("Act_Guest/boss_pro/k.png");
+            engine::Sprite* icon = FrameSprite::Create("Act_Guest/boss_pro/k.png");
             icon->setPosition(m_visibleSize.width * 0.5f - 571 + 54 * i, 630);
             icon->setName("BossProgress" + std::to_string(i));
-            engine::Sprite* mark = LevelSprite::Create("Act_Guest/boss_pro/zt1.png");
+            engine::Sprite* mark = FrameSprite::Create("Act_Guest/boss_pro/zt1.png");
             mark->setPosition(19, 19);
             mark->setVisible(false);
             mark->setName("Mark");
@@ -225,7 +224,7 @@ void GamePeopleBoss::UpdateProgressIcons()
     auto* mark = icon ? dynamic_cast<engine::Sprite*>(icon->getChildByName("Mark")) : nullptr;
     if (!mark)
         return;
-    LevelSprite::Change(mark, engine::StringFormat("Act_Guest/boss_pro/zt%d.png", (s - 1) % 3));
+    FrameSprite::Change(mark, engine::StringFormat("Act_Guest/boss_pro/zt%d.png", (s - 1) % 3));
     mark->stopAllActions();
     mark->setVisible(true);
     mark->setOpacity(128);
@@ -266,7 +265,7 @@ void GamePeopleBoss::BossShowFunc()
     UpdateProgressIcons();
     SetBossStateSkill();
 
-    m_hitArea = LevelSprite::Create("Act_Guest/People_Boss_Rect.png");
+    m_hitArea = FrameSprite::Create("Act_Guest/People_Boss_Rect.png");
     m_hitArea->setPosition(m_visibleSize.width * 0.5f, 570);
     m_hitArea->setName("BossRect");
     addChild(m_hitArea, 2);
@@ -326,35 +325,12 @@ void GamePeopleBoss::CreateMenuBoxBoss(float)
     m_boxUp = true;
     BossSkillSleep();
 
-    m_box = LevelSprite::Create("Act_Guest/box.png");
+    m_box = OrderBox::Create(m_figure, 3, engine::Vec2(-222, 12), 1.0f);
     m_box->setName("BossBox");
-    m_box->setAnchorPoint(engine::Vec2(1, 0));
-    m_box->setPosition(-222, 12);
-    m_box->setOpacity(0);
-    m_box->setScale(0.0802f, 0.0342f);
-    m_box->setRotation(91.05f);
-    m_figure->addChild(m_box, 3);
-    m_box->runAction(engine::Sequence::create(engine::ScaleTo::create(0.25f, 0.0802f, 0.0342f),
-                                              engine::ScaleTo::create(0.25f, 1.0f)));
-    m_box->runAction(engine::Sequence::create(engine::RotateBy::create(0.5f, -99.19f),
-                                              engine::RotateBy::create(1.0f / 6, 14.98f),
-                                              engine::RotateTo::create(0.1f, 0.0f)));
-    m_box->runAction(engine::FadeIn::create(1.0f / 3));
-
-    engine::Sprite* back = LevelSprite::Create("Act_Guest/Schedule_bg.png");
-    back->setPosition(81, 28);
-    m_box->addChild(back, 2);
     constexpr int kBarZ[3] = {6, 5, 4};
     for (int i = 0; i < 3; ++i) {
-        engine::ProgressTimer* bar = engine::ProgressTimer::create(LevelSprite::Create(kBars[i]));
-        bar->setType(engine::ProgressTimer::Type::Bar);
-        bar->setMidpoint(engine::Vec2(0, 0));
-        bar->setBarChangeRate(engine::Vec2(1, 0));
-        bar->setPosition(81, 28);
-        bar->setPercentage(100);
-        bar->setVisible(i == 0);
-        m_box->addChild(bar, kBarZ[i]);
-        m_bars[size_t(i)] = bar;
+        m_bars[size_t(i)] = OrderBox::AddBar(m_box, kBars[i], kBarZ[i]);
+        m_bars[size_t(i)]->setVisible(i == 0);
     }
 
     SkillAddMoneyAct();
@@ -385,34 +361,24 @@ void GamePeopleBoss::TimePeoplePro()
 {
     if (!m_boxUp)
         return;
-    const int third = m_maxPatience / 3;
+    // The boss keeps its look through yellow and turns at red.
+    constexpr int kStageFaces[3] = {kFaceCalm, kFaceCalm, kFaceRageChange};
     const int left = m_leftPatience;
-    const int red = left >= third ? third : std::max(left, 0);
-    const int rest = left >= third ? left - third : std::min(left, 0);
-    const int yellow = rest >= third ? third : std::max(rest, 0);
-    const int rest2 = rest >= third ? rest - third : std::min(rest, 0);
-    const int green = rest2 > 0 ? std::min(rest2, third) : 0;
-
-    if (green > 0) {
-        SetProTexture(1);
-        SetPoopleMoodFace(kFaceCalm);
-    } else if (yellow > 0) {
-        SetProTexture(2);
-        SetPoopleMoodFace(kFaceCalm);
-    } else if (red > 0) {
-        SetProTexture(3);
-        SetPoopleMoodFace(kFaceRageChange);
+    const PatienceStages stages = PatienceStages::Split(left, m_maxPatience);
+    if (const int stage = stages.Current()) {
+        SetProTexture(stage);
+        SetPoopleMoodFace(kStageFaces[stage - 1]);
     }
     for (engine::ProgressTimer* bar : m_bars)
         if (bar)
             bar->runAction(engine::ProgressTo::create(float(std::max(left, 0)), 0.0f));
     schedule([this](float dt) { AutoMoonTime(dt); }, 1.0f, kRepeatForever, 0.0f, kTickKey);
-    runAction(engine::Sequence::create(Wait(float(green)), Call([this] { SetProTexture(2); }), Wait(float(yellow)),
-                                       Call([this] {
-                                           SetProTexture(3);
-                                           SetPoopleMoodFace(kFaceRageChange);
-                                       }),
-                                       Wait(float(red)), Call([this] { SetPoopleMoodFace(kFaceLeave); })));
+    runAction(stages.Countdown([this] { SetProTexture(2); },
+                               [this] {
+                                   SetProTexture(3);
+                                   SetPoopleMoodFace(kFaceRageChange);
+                               },
+                               [this] { SetPoopleMoodFace(kFaceLeave); }));
 }
 
 void GamePeopleBoss::SetProTexture(int n)
@@ -573,17 +539,17 @@ void GamePeopleBoss::CreateRhythmFunc()
     m_rhythmNode = GameControl::ReturnStudioNode(kRhythmFile, engine::Vec2(-132, 67));
     m_figure->addChild(m_rhythmNode, 2);
     GameControl::StudioNodePlay(kRhythmFile, m_rhythmNode, true);
-    m_rhythmBar = LevelSprite::Create("Act_Guest/boss_rhythm/k_base.png");
+    m_rhythmBar = FrameSprite::Create("Act_Guest/boss_rhythm/k_base.png");
     m_rhythmBar->setName("RhythmBar");
     m_rhythmBar->setPosition(-272, 157);
     m_figure->addChild(m_rhythmBar, 2);
-    engine::Sprite* top = LevelSprite::Create("Act_Guest/boss_rhythm/k_top.png");
+    engine::Sprite* top = FrameSprite::Create("Act_Guest/boss_rhythm/k_top.png");
     top->setPosition(14.5f, 133);
     m_rhythmBar->addChild(top, 10);
-    m_rhythmTarget = LevelSprite::Create("Act_Guest/boss_rhythm/k_tag.png");
+    m_rhythmTarget = FrameSprite::Create("Act_Guest/boss_rhythm/k_tag.png");
     m_rhythmTarget->setName("RhythmTarget");
     m_rhythmBar->addChild(m_rhythmTarget, 11);
-    m_rhythmCursor = LevelSprite::Create("Act_Guest/boss_rhythm/k.png");
+    m_rhythmCursor = FrameSprite::Create("Act_Guest/boss_rhythm/k.png");
     m_rhythmCursor->setName("RhythmCursor");
     m_rhythmBar->addChild(m_rhythmCursor, 12);
     m_rhythmOn = true;
@@ -691,7 +657,7 @@ bool GamePeopleBoss::PeopleOrAddMoonLeave(bool drop, int food)
 {
     if (!m_order || !m_boxUp || m_asleep)
         return false;
-    const int result = m_order->IfFoodMenuTrue(drop, food, true, m_moneyBuffRate);
+    const int result = m_order->IfFoodMenuTrue(drop, food, true, m_moneyBuff.GetRate());
     if (result == 1) {
         m_leftPatience = std::min(m_leftPatience + 8, m_maxPatience);
         SetPeopleProBar(0.2f);
@@ -732,27 +698,12 @@ void GamePeopleBoss::SkillAddMoon(int percent)
 
 void GamePeopleBoss::SkillAddMoneyAct()
 {
-    if (m_moneyBuffOn || !m_scene->moneyBuffOn || !m_hitArea)
-        return;
-    m_moneyBuffOn = true;
-    m_moneyBuffRate = 0.3f;
-    m_moneyBuffNode = GameControl::ReturnStudioNode(kBuffFile, m_hitArea->getPosition() + engine::Vec2(40, -150));
-    if (engine::Node* layer = m_scene->GetCustomerLayer())
-        layer->addChild(m_moneyBuffNode, 7);
-    else
-        addChild(m_moneyBuffNode, 7);
-    GameControl::StudioNodePlay(kBuffFile, m_moneyBuffNode, true);
+    m_moneyBuff.Show(m_scene, this, m_hitArea, engine::Vec2(40, -150));
 }
 
 void GamePeopleBoss::SkillHideMoneyBuff()
 {
-    if (m_moneyBuffOn) {
-        m_moneyBuffOn = false;
-        if (m_moneyBuffNode)
-            m_moneyBuffNode->removeFromParent();
-        m_moneyBuffNode = nullptr;
-    }
-    m_moneyBuffRate = 0.0f;
+    m_moneyBuff.Hide();
 }
 
 void GamePeopleBoss::PeopleLeaveBoss(bool angry)
@@ -785,9 +736,7 @@ void GamePeopleBoss::PeopleBossMovePost(bool angry)
             if (!m_figure)
                 return;
             if (angry || m_phase >= kPhases) {
-                m_figure->runAction(McAnimation::PeopleNodeOutAct());
-                for (engine::Node* child : m_figure->getChildren())
-                    child->runAction(McAnimation::PeopleOutAct());
+                McAnimation::CreatePeopleOut(m_figure);
                 McAudio::playBossPeopleEffect(!angry);
             } else {
                 BossShowAct();
@@ -864,14 +813,11 @@ void GamePeopleBoss::CreateMoneyTable()
     const int count = PileCount(m_scene->bossMoneyPool, status->GetTargetMoney(), status->GetStar3Money());
     const Pile* piles = count == 5 ? kFivePiles : (count == 3 ? kThreePiles : kOnePile);
     for (int i = 0; i < count; ++i) {
-        engine::Node* pile = GameControl::ReturnStudioNode(kMoneyFile, engine::Vec2(piles[i].x, piles[i].y));
+        engine::Node* pile = TableMoney::Create(engine::Vec2(piles[i].x, piles[i].y));
         pile->setName("BossPile");
-        if (engine::ActionTimeline* timeline = GameControl::StudioNodePlay(kMoneyFile, pile, 60, 160))
-            timeline->gotoFrameAndPlay(60, 160, true);
-        pile->setScale(0.8f);
-        if (engine::Node* bag = pile->getChildByTag(143))
+        if (engine::Node* bag = pile->getChildByTag(TableMoney::kBagTag))
             bag->setVisible(false);
-        if (engine::Node* gem = pile->getChildByTag(46))
+        if (engine::Node* gem = pile->getChildByTag(TableMoney::kGemTag))
             gem->setVisible(false);
         table->addChild(pile, piles[i].z);
         m_piles.push_back(pile);
@@ -887,15 +833,11 @@ void GamePeopleBoss::AutoMoneyGet()
     McAudio::playEffect(24);
     const int pool = m_scene->bossMoneyPool;
     if (engine::Node* table = m_scene->GetTableNode())
-        GameControl::MoneyVanishAnimation(table, 8, "NumBer/GetMoney_Num.png", 30, 35, '.', engine::Vec2(696, 457),
-                                          pool, 0.8f, false);
+        TableMoney::ShowAmount(table, engine::Vec2(696, 457), pool);
     if (GameStatus* status = m_scene->GetGameStatus())
         status->UpdataGameMoney(pool);
-    for (engine::Node* pile : m_piles) {
-        pile->stopAllActions();
-        GameControl::StudioNodePlay(kMoneyFile, pile, "drop", false);
-        pile->runAction(engine::Sequence::create(Wait(0.8333f), engine::RemoveSelf::create()));
-    }
+    for (engine::Node* pile : m_piles)
+        TableMoney::Drop(pile);
     m_piles.clear();
 }
 

@@ -6,6 +6,7 @@
 #include "data/DataReadGame.h"
 #include "engine/Layer.h"
 #include "engine/Types.h"
+#include "level/MoneyBuff.h"
 
 namespace engine {
 class Event;
@@ -164,8 +165,7 @@ private:
     bool m_rhythmOn = false;
     int m_rhythmMisses = 0;
     int m_waveCount = 0;
-    bool m_moneyBuffOn = false;
-    float m_moneyBuffRate = 0.0f;
+    MoneyBuff m_moneyBuff;
     bool m_pilesShown = false;
     bool m_leaving = false;      // from the leave to the next phase
     std::array<int, 3> m_newIds{};
@@ -184,5 +184,4 @@ private:
     std::vector<engine::Node*> m_piles;         // on the scene's table node
     std::array<engine::Sprite*, 3> m_icons{};   // on the kitchen layer
     PeopleNeedFood* m_order = nullptr;
-    engine::Node* m_moneyBuffNode = nullptr;    // on the customer layer
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAudio.h"
 #include "engine/ActionInstant.h"
@@ -20,7 +21,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "level/GamePeopleInfo.h"
 #include "level/LevelMath.h"
-#include "level/LevelSprite.h"
 #include "level/SceneGame.h"
 
 namespace {
@@ -103,7 +103,7 @@ void GameStatus::CreateStatusUI()
 {
     const float w = m_visibleSize.width;
 
-    m_timePanel = LevelSprite::Create("GameScene/Status/Status_1_Time.png");
+    m_timePanel = FrameSprite::Create("GameScene/Status/Status_1_Time.png");
     m_timePanel->setPosition(w / 2 - 282, 692);
     m_timePanel->setScale(kPanelScale);
     addChild(m_timePanel);
@@ -111,18 +111,18 @@ void GameStatus::CreateStatusUI()
     m_clockLabel->setPosition(80, 25);
     m_timePanel->addChild(m_clockLabel, 3);
 
-    m_moneyPanel = LevelSprite::Create("GameScene/Status/Status_2_Gold.png");
+    m_moneyPanel = FrameSprite::Create("GameScene/Status/Status_2_Gold.png");
     m_moneyPanel->setPosition(w / 2, 690);
     m_moneyPanel->setScale(kPanelScale);
     addChild(m_moneyPanel);
-    engine::Sprite* coin = LevelSprite::Create("GameScene/Status/Status_Logo.png");
+    engine::Sprite* coin = FrameSprite::Create("GameScene/Status/Status_Logo.png");
     coin->setPosition(6, 27);
     m_moneyPanel->addChild(coin, 10);
     m_moneyLabel = NumberLabel(m_earnedMoney, -4);
     m_moneyLabel->setAnchorPoint(engine::Vec2(0, 0.5f));
     m_moneyLabel->setPosition(40, 24);
     m_moneyPanel->addChild(m_moneyLabel, 7);
-    m_moneyBar = engine::ProgressTimer::create(LevelSprite::Create("GameScene/Status/Pro_Gold.png"));
+    m_moneyBar = engine::ProgressTimer::create(FrameSprite::Create("GameScene/Status/Pro_Gold.png"));
     m_moneyBar->setType(engine::ProgressTimer::Type::Bar);
     m_moneyBar->setMidpoint(engine::Vec2(0, 0));
     m_moneyBar->setBarChangeRate(engine::Vec2(1, 0));
@@ -130,7 +130,7 @@ void GameStatus::CreateStatusUI()
     m_moneyBar->setPosition(167, 25);
     m_moneyPanel->addChild(m_moneyBar, 5);
     for (int i = 0; i < 3; ++i) {
-        engine::Sprite* slot = LevelSprite::Create("GameScene/Status/Star_2.png");
+        engine::Sprite* slot = FrameSprite::Create("GameScene/Status/Star_2.png");
         slot->setPosition(kStarPositions[i]);
         m_moneyPanel->addChild(slot, 6);
         m_starNodes[size_t(i)] = GameControl::ReturnStudioNode(kStarFile, kStarPositions[i]);
@@ -138,7 +138,7 @@ void GameStatus::CreateStatusUI()
     }
     m_starShown.fill(false);
 
-    m_peoplePanel = LevelSprite::Create("GameScene/Status/Status_3_Character.png");
+    m_peoplePanel = FrameSprite::Create("GameScene/Status/Status_3_Character.png");
     m_peoplePanel->setPosition(w / 2 + 257, 689);
     m_peoplePanel->setScale(kPanelScale);
     addChild(m_peoplePanel);
@@ -152,7 +152,7 @@ void GameStatus::CreateFashiStopNode()
     m_timeStopNode = GameControl::ReturnStudioNode(kTimeStopFile, engine::Vec2(81, 25));
     m_timeStopNode->setVisible(false);
     m_timePanel->addChild(m_timeStopNode, 5);
-    m_timeStopGlow = LevelSprite::Create("GameAct/SelectLevel_Act/TimestopRes/gq.png");
+    m_timeStopGlow = FrameSprite::Create("GameAct/SelectLevel_Act/TimestopRes/gq.png");
     m_timeStopGlow->setPosition(74, 26);
     m_timeStopGlow->setVisible(false);
     m_timePanel->addChild(m_timeStopGlow, -1);

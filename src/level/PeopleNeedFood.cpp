@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <string>
 
+#include "common/FrameSprite.h"
 #include "data/CSVFile.h"
 #include "engine/ActionInterval.h"
 #include "engine/Log.h"
-#include "engine/StringUtils.h"
 #include "engine/Services.h"
 #include "engine/Sprite.h"
+#include "engine/StringUtils.h"
 #include "level/LevelMath.h"
-#include "level/LevelSprite.h"
 #include "level/SceneGame.h"
 
 namespace {
@@ -37,7 +37,7 @@ CSVFile Open(const char* file)
 engine::Sprite* AddLayer(engine::Sprite* holder, const std::string& frame, int z,
                          engine::Vec2 position = kLayerCentre)
 {
-    engine::Sprite* layer = LevelSprite::Create(frame);
+    engine::Sprite* layer = FrameSprite::Create(frame);
     layer->setPosition(position);
     holder->addChild(layer, z);
     return layer;
@@ -45,7 +45,7 @@ engine::Sprite* AddLayer(engine::Sprite* holder, const std::string& frame, int z
 
 engine::Sprite* EmptyHolder()
 {
-    return LevelSprite::Create("bai.png");
+    return FrameSprite::Create("bai.png");
 }
 
 // Counts from the dish files are small; a damaged cell reads as none.

@@ -1,12 +1,12 @@
 #include "loading/ClothLoading.h"
 
 #include "common/GameControl.h"
+#include "common/TouchBlock.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "loading/ClothLoadingScene.h"
-#include "loading/LoadingTouchBlock.h"
 
 ClothLoading* ClothLoading::create(int loadTarget)
 {
@@ -61,10 +61,7 @@ void ClothLoading::GoClothScene(int loadTarget)
 
 void ClothLoading::touchDispatcher()
 {
-    LoadingTouchBlock::Install(
-        this, [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); },
-        [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); },
-        [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); });
+    TouchBlock::Install(this);
 }
 
 bool ClothLoading::onTouchBegan(engine::Touch* /*touch*/, engine::Event* /*event*/)

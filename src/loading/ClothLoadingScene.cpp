@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/GameControl.h"
+#include "common/TouchBlock.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -10,7 +11,6 @@
 #include "engine/Scene.h"
 #include "home/HomeClothingLayer.h"
 #include "loading/ClothLoading.h"
-#include "loading/LoadingTouchBlock.h"
 #include "loading/SpriteSheet.h"
 #include "worldmap/SceneSelectLevel.h"
 
@@ -59,10 +59,7 @@ bool ClothLoadingScene::init(int loadTarget)
         engine::Log("wardrobe loading for target %d loads nothing", loadTarget);
     }
 
-    LoadingTouchBlock::Install(
-        this, [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); },
-        [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); },
-        [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); });
+    TouchBlock::Install(this);
     return true;
 }
 

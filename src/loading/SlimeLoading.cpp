@@ -2,12 +2,12 @@
 
 #include "common/GameComData.h"
 #include "common/GameControl.h"
+#include "common/TouchBlock.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
-#include "loading/LoadingTouchBlock.h"
 #include "loading/SlimeLoadingScene.h"
 #include "platform/AdAndAnalysis.h"
 
@@ -79,10 +79,7 @@ void SlimeLoading::GoLevelScene(int loadTarget, int a, int b)
 
 void SlimeLoading::touchDispatcher()
 {
-    LoadingTouchBlock::Install(
-        this, [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); },
-        [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); },
-        [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); });
+    TouchBlock::Install(this);
 }
 
 void SlimeLoading::PlayInsertLogic()

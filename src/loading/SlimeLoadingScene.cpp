@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/GameControl.h"
+#include "common/TouchBlock.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -12,7 +13,6 @@
 #include "engine/Services.h"
 #include "engine/Sprite.h"
 #include "level/SceneGame.h"
-#include "loading/LoadingTouchBlock.h"
 #include "loading/SlimeLoading.h"
 #include "loading/SpriteSheet.h"
 #include "worldmap/SceneSelectLevel.h"
@@ -112,10 +112,7 @@ bool SlimeLoadingScene::init(int loadTarget, int a, int b)
         break;
     }
 
-    LoadingTouchBlock::Install(
-        this, [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); },
-        [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); },
-        [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); });
+    TouchBlock::Install(this);
     return true;
 }
 

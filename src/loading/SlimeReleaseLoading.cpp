@@ -1,13 +1,13 @@
 #include "loading/SlimeReleaseLoading.h"
 
 #include "common/GameControl.h"
+#include "common/TouchBlock.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "loading/ClothLoading.h"
-#include "loading/LoadingTouchBlock.h"
 #include "loading/SlimeLoading.h"
 #include "loading/SlimeLoadingScene.h"
 
@@ -46,10 +46,7 @@ bool SlimeReleaseLoading::init(int loadKind)
     else if (loadKind == 4)
         CreateReleaseActCloth();
 
-    LoadingTouchBlock::Install(
-        this, [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); },
-        [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); },
-        [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); });
+    TouchBlock::Install(this);
     runAction(engine::Sequence::create(engine::DelayTime::create(kOpenTime), engine::RemoveSelf::create()));
     return true;
 }

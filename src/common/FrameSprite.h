@@ -6,9 +6,9 @@ namespace engine {
 class Sprite;
 }
 
-// Pictures of level play by name: the frame of a loaded sheet when there is
-// one, else the package file of that name. Never null.
-class LevelSprite
+// Pictures by name: the frame of a loaded sheet when there is one, else the
+// package file of that name. Never null.
+class FrameSprite
 {
 public:
     static engine::Sprite* Create(const std::string& name);

@@ -1,16 +1,16 @@
-#include "level/LevelSprite.h"
+#include "common/FrameSprite.h"
 
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 
-engine::Sprite* LevelSprite::Create(const std::string& name)
+engine::Sprite* FrameSprite::Create(const std::string& name)
 {
     if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrame(name))
         return engine::Sprite::createWithSpriteFrame(frame);
     return engine::Sprite::create(name);
 }
 
-void LevelSprite::Change(engine::Sprite* sprite, const std::string& name)
+void FrameSprite::Change(engine::Sprite* sprite, const std::string& name)
 {
     if (!sprite)
         return;

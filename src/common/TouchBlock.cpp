@@ -1,4 +1,4 @@
-#include "loading/LoadingTouchBlock.h"
+#include "common/TouchBlock.h"
 
 #include <utility>
 
@@ -6,8 +6,7 @@
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
 
-engine::EventListenerTouchOneByOne* LoadingTouchBlock::Install(engine::Node* owner, Began began, Other moved,
-                                                               Other ended)
+engine::EventListenerTouchOneByOne* TouchBlock::Install(engine::Node* owner, Began began, Other moved, Other ended)
 {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);

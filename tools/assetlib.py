@@ -5,6 +5,7 @@ untouched."""
 
 import os
 import struct
+import sys
 import zlib
 from xml.sax.saxutils import escape
 
@@ -473,3 +474,17 @@ def colour_of(name):
     """A steady colour per name, so placeholders can be told apart."""
     h = zlib.crc32(name.encode("utf-8"))
     return (64 + h % 160, 64 + (h >> 8) % 160, 64 + (h >> 16) % 160, 255)
+
+
+def assets_root():
+    """The assets folder named on the command line, else the repository's."""
+    if len(sys.argv) > 1:
+        return sys.argv[1]
+    return os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets")
+
+
+def write_studios(root, studio):
+    """Writes each (file, build) pair; build gives (tree, animations, duration)."""
+    for name, build in studio:
+        tree, animations, duration = build()
+        write_studio(os.path.join(root, name), tree, animations, duration=duration)

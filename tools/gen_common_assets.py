@@ -47,8 +47,7 @@ NUMBER_FONTS = [
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets")
+    root = assetlib.assets_root()
     assetlib.write_plist(os.path.join(root, "GameFonts/PublicInfo.xml"), PUBLIC_INFO)
     for font in FONTS:
         assetlib.write_placeholder(os.path.join(root, "GameFonts", font), "TrueType font " + font)

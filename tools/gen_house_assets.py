@@ -402,8 +402,7 @@ def teach_dictionary(path):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets")
+    root = assetlib.assets_root()
     for name, width, height, colour, band in BACKGROUNDS:
         assetlib.write_named_png(os.path.join(root, name), width, height, colour, band=band)
     for name, width, height in PICTURES:
@@ -413,9 +412,7 @@ def main():
         assetlib.write_named_png(os.path.join(root, name), width, height, colour)
     for name, width, height, chars in NUMBER_FONTS:
         assetlib.write_charmap_png(os.path.join(root, name), width, height, len(chars), (255, 255, 255), chars)
-    for name, build in STUDIO:
-        tree, animations, duration = build()
-        assetlib.write_studio(os.path.join(root, name), tree, animations, duration=duration)
+    assetlib.write_studios(root, STUDIO)
     for name, values in PARTICLES:
         assetlib.write_plist(os.path.join(root, name), values)
     teach = os.path.join(root, "GameFonts/GameTeach.xml")

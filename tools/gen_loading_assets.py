@@ -10,7 +10,6 @@ Run from anywhere: python3 tools/gen_loading_assets.py [assets-dir]"""
 import os
 import re
 import sys
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import assetlib  # noqa: E402
@@ -111,12 +110,6 @@ def frames_of(base):
     return SHEET_FRAMES.get(base, [(base + ".png",) + DEFAULT_FRAME_SIZE])
 
 
-def colour_of(name):
-    """A steady colour per name, so sheets can be told apart on screen."""
-    h = zlib.crc32(name.encode("utf-8"))
-    return (64 + h % 160, 64 + (h >> 8) % 160, 64 + (h >> 16) % 160, 255)
-
-
 def sheet(root, base, xor_key):
     """Packs the frames side by side on one row of the picture."""
     frames = frames_of(base)
@@ -126,7 +119,7 @@ def sheet(root, base, xor_key):
     x = 0
     for name, w, h in frames:
         # Each frame in its own colour, showing its name.
-        frame = assetlib.labelled_pixels(w, h, colour_of(name), assetlib.placeholder_name(name))
+        frame = assetlib.labelled_pixels(w, h, assetlib.colour_of(name), assetlib.placeholder_name(name))
         for y in range(h):
             pixels[(y * width + x) * 4:(y * width + x + w) * 4] = frame[y * w * 4:(y + 1) * w * 4]
         x += w
@@ -264,15 +257,13 @@ STUDIO = [
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(REPO, "assets")
+    root = assetlib.assets_root()
     xor_key = yps_key()
     for base in all_sheets():
         sheet(root, base, xor_key)
     for name, width, height, colour in PICTURES:
         assetlib.write_png(os.path.join(root, name), width, height, colour)
-    for name, build in STUDIO:
-        tree, animations, duration = build()
-        assetlib.write_studio(os.path.join(root, name), tree, animations, duration=duration)
+    assetlib.write_studios(root, STUDIO)
 
 
 if __name__ == "__main__":

@@ -88,8 +88,7 @@ EFFECTS = [
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets")
+    root = assetlib.assets_root()
     for name, _, _, colour in FACES + [BOOM]:
         assetlib.write_png(os.path.join(root, "%s/face_%s.png" % (RES, name)), 90, 80, colour)
     for kind in range(KINDS):

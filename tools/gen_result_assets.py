@@ -284,15 +284,12 @@ STUDIO = [
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "assets")
+    root = assetlib.assets_root()
     for name, width, height, colour in PICTURES + language_pictures():
         assetlib.write_png(os.path.join(root, name), width, height, colour)
     for name, width, height, chars, colour in NUMBER_FONTS:
         assetlib.write_charmap_png(os.path.join(root, name), width, height, len(chars), colour, chars)
-    for name, build in STUDIO:
-        tree, animations, duration = build()
-        assetlib.write_studio(os.path.join(root, name), tree, animations, duration=duration)
+    assetlib.write_studios(root, STUDIO)
 
 
 if __name__ == "__main__":

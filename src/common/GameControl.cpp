@@ -21,6 +21,7 @@
 #include "engine/Scene.h"
 #include "engine/Services.h"
 #include "engine/SettingsStore.h"
+#include "engine/StringUtils.h"
 #include "engine/Widget.h"
 
 namespace {
@@ -94,12 +95,6 @@ GameControl::AnalyticsHook& Hook()
 {
     static GameControl::AnalyticsHook hook;
     return hook;
-}
-
-std::string Fill3(const char* pattern, int a, int b, int c)
-{
-    const int args[3] = {a, b, c};
-    return FillPattern(pattern, args, 3);
 }
 
 constexpr float kLayoutWidth = 1280.0f;
@@ -291,11 +286,12 @@ void GameControl::SetFirebaseFirstId(int id)
 
 std::optional<std::string> GameControl::SetFireTeachBaseFirstId(int map, int level, int step)
 {
-    const std::string key = Fill3("Firebase_teach_base_set_Scene_%d_Level_%d_step_%d", map, level, step);
+    const std::string key =
+        engine::StringFormat("Firebase_teach_base_set_Scene_%d_Level_%d_step_%d", map, level, step);
     if (Store().getBool(key, false))
         return std::nullopt;
     Store().setBool(key, true);
-    return Fill3("Novice_%d_%d_%d", map, level, step);
+    return engine::StringFormat("Novice_%d_%d_%d", map, level, step);
 }
 
 void GameControl::SendFirebaseGameNode(const std::string& name)

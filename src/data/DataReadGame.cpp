@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 
 #include "data/CSVFile.h"
@@ -59,7 +57,7 @@ public:
             return;
         }
         const long long price = m_data.CurGoodsTable[size_t(goods)].GamePrice;
-        m_total = std::clamp<long long>(m_total + price * times, INT_MIN, INT_MAX);
+        m_total = Saturate(m_total + price * times);
     }
 
     // A recipe cell of 0 (or empty) names nothing.
@@ -69,14 +67,14 @@ public:
             Add(cell);
     }
 
-    void AddConstant(int value) { m_total = std::clamp<long long>(m_total + value, INT_MIN, INT_MAX); }
-    int Total() const { return int(m_total); }
+    void AddConstant(int value) { m_total = AddSaturating(m_total, value); }
+    int Total() const { return m_total; }
 
 private:
     const DataReadGame& m_data;
     int m_map;
     int m_goodsCount;
-    long long m_total = 0;
+    int m_total = 0;
 };
 
 // The recipe row of a dish, read anew for each price.
@@ -291,7 +289,7 @@ void DataReadGame::ReadShopInfo()
 
 int DataReadGame::CountFoodMoneyList(std::initializer_list<int> goods) const
 {
-    long long total = 0;
+    int total = 0;
     for (int g : goods) {
         if (g == -1)
             break;
@@ -299,9 +297,9 @@ int DataReadGame::CountFoodMoneyList(std::initializer_list<int> goods) const
             engine::Log("no goods %d to price", g);
             continue;
         }
-        total = std::clamp<long long>(total + CurGoodsTable[size_t(g)].GamePrice, INT_MIN, INT_MAX);
+        total = AddSaturating(total, CurGoodsTable[size_t(g)].GamePrice);
     }
-    return int(total);
+    return total;
 }
 
 int DataReadGame::HouseBreakMoney(int dish) const

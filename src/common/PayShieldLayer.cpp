@@ -4,7 +4,6 @@
 #include <unordered_map>
 
 #include "common/GameControl.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/PropertyList.h"
 
@@ -23,7 +22,6 @@ bool PayShieldLayer::init()
 {
     if (!TouchParentLayer::init())
         return false;
-    m_visibleSize = engine::Director::getInstance()->getVisibleSize();
     CreateShadowLayer(this);
 
     // The first language's text whatever the player chose: the shield has only that one.

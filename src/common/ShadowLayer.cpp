@@ -32,7 +32,10 @@ ShadowLayer::~ShadowLayer()
 
 bool ShadowLayer::init()
 {
-    return engine::Layer::init();
+    if (!engine::Layer::init())
+        return false;
+    m_visibleSize = engine::Director::getInstance()->getVisibleSize();
+    return true;
 }
 
 void ShadowLayer::SetShadowLayer(engine::LayerColor* layer)

@@ -29,6 +29,7 @@ public:
     void SceneReplaceTime(float t);
 
     engine::LayerColor* GetShadowLayer() const { return m_shadowLayer; }
+    // Read at init; SceneShadowInit reads it again.
     const engine::Size& GetVisibleSize() const { return m_visibleSize; }
 
 protected:

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/McAnimation.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 
@@ -41,7 +40,6 @@ bool HeroUpLayer::init(int newHeroLevel)
 {
     if (!TouchParentLayer::init())
         return false;
-    m_visibleSize = engine::Director::getInstance()->getVisibleSize();
     m_heroLevel = newHeroLevel;
     ReadHeroLevelExp(newHeroLevel);
     CreateShadowLayer(this);

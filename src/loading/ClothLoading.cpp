@@ -23,7 +23,6 @@ bool ClothLoading::init(int loadTarget)
 {
     if (!ShadowLayer::init())
         return false;
-    m_visibleSize = engine::Director::getInstance()->getVisibleSize();
     CreateShadowLayer(this);
 
     engine::Node* curtain = GameControl::ReturnStudioNode(

@@ -81,27 +81,19 @@ void ClothLoadingScene::RemoveLoadClothFunc()
 
 void ClothLoadingScene::AddLoadingHomeFunc()
 {
-    const std::weak_ptr<char> life = m_life;
     const bool first = m_savedArea == 0;
-    for (const std::string& base : SpriteSheet::AreaSheetList(m_savedArea))
-        SpriteSheet::Load(base, [this, life, first](engine::Texture2D* texture) {
-            if (life.expired())
-                return;
-            if (first)
-                loadingCallBackPlistMapOne(texture);
-            else
-                loadingCallBackPlistMapTwo(texture);
-        });
+    SpriteSheet::LoadList(SpriteSheet::AreaSheetList(m_savedArea), m_life, [this, first](engine::Texture2D* texture) {
+        if (first)
+            loadingCallBackPlistMapOne(texture);
+        else
+            loadingCallBackPlistMapTwo(texture);
+    });
 }
 
 void ClothLoadingScene::AddLoadingClothFunc()
 {
-    const std::weak_ptr<char> life = m_life;
-    for (const std::string& base : SpriteSheet::WardrobeSheetList)
-        SpriteSheet::Load(base, [this, life](engine::Texture2D* texture) {
-            if (!life.expired())
-                loadingCallBackPlist(texture);
-        });
+    SpriteSheet::LoadList(SpriteSheet::WardrobeSheetList, m_life,
+                          [this](engine::Texture2D* texture) { loadingCallBackPlist(texture); });
 }
 
 void ClothLoadingScene::loadingCallBackPlist(engine::Texture2D* /*texture*/)

@@ -103,7 +103,6 @@ bool SceneLoadingData::init()
     if (!ShadowLayer::init())
         return false;
     GAME_SCENE_LOADING_THIS = this;
-    m_visibleSize = engine::Director::getInstance()->getVisibleSize();
     SpriteSheet::InstallDecodeHook();
     InitDataFunc();
     return true;
@@ -307,18 +306,14 @@ void SceneLoadingData::AddLoadingMapFunc()
 {
     const int area = SpriteSheet::SavedArea();
     const SpriteSheet::SheetList& areaList = SpriteSheet::AreaSheetList(area);
-    m_areaLoaded = m_homeLoaded = m_startLoaded = 0;
+    m_loaded = 0;
     // Fixed before the first request, so no completion can see a smaller total.
     m_sheetTotal = kHomeSheetCount + kStartSheetCount + int(areaList.size());
 
-    const std::weak_ptr<char> life = m_life;
     using Callback = void (SceneLoadingData::*)(engine::Texture2D*);
-    const auto request = [this, &life](const SpriteSheet::SheetList& list, Callback callback) {
-        for (const std::string& base : list)
-            SpriteSheet::Load(base, [this, life, callback](engine::Texture2D* texture) {
-                if (!life.expired())
-                    (this->*callback)(texture);
-            });
+    const auto request = [this](const SpriteSheet::SheetList& list, Callback callback) {
+        SpriteSheet::LoadList(list, m_life,
+                              [this, callback](engine::Texture2D* texture) { (this->*callback)(texture); });
     };
     request(areaList, area == 0 ? &SceneLoadingData::loadingCallBackPlistMapOne
                                 : &SceneLoadingData::loadingCallBackPlistMapTwo);
@@ -328,27 +323,27 @@ void SceneLoadingData::AddLoadingMapFunc()
 
 void SceneLoadingData::loadingCallBackPlistMapOne(engine::Texture2D* /*texture*/)
 {
-    SheetDone(m_areaLoaded);
+    SheetDone();
 }
 
 void SceneLoadingData::loadingCallBackPlistMapTwo(engine::Texture2D* /*texture*/)
 {
-    SheetDone(m_areaLoaded);
+    SheetDone();
 }
 
 void SceneLoadingData::loadingCallBackPlistCom(engine::Texture2D* /*texture*/)
 {
-    SheetDone(m_homeLoaded);
+    SheetDone();
 }
 
 void SceneLoadingData::loadingCallBackPlistBegin(engine::Texture2D* /*texture*/)
 {
-    SheetDone(m_startLoaded);
+    SheetDone();
 }
 
-void SceneLoadingData::SheetDone(int& counter)
+void SceneLoadingData::SheetDone()
 {
-    ++counter;
+    ++m_loaded;
     SetProBarFloat();
     if (!m_buttonShown && GetLoadedCount() >= m_sheetTotal)
         GoGameSceneFunc();

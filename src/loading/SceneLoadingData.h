@@ -83,7 +83,7 @@ public:
     static void dofile2(const std::string& source, const std::string& target);
 
     int GetSheetTotal() const { return m_sheetTotal; }
-    int GetLoadedCount() const { return m_areaLoaded + m_homeLoaded + m_startLoaded; }
+    int GetLoadedCount() const { return m_loaded; }
     bool IsEffectsPreloaded() const { return m_effectsPreloaded; }
     bool IsCartoonEnded() const { return m_cartoonEnded; }
     bool IsLeaving() const { return m_leaving; }
@@ -96,16 +96,14 @@ private:
     // Runs step after delay seconds on this layer; dies with it.
     void After(float delay, std::function<void()> step);
     void EndCartoon();
-    void SheetDone(int& counter);
+    void SheetDone();
     static int CurrentLanguage();
 
     bool m_cartoonEnded = false;
     engine::Node* m_logoNode = nullptr;      // our children: the tree owns them
     engine::Node* m_cartoonNode = nullptr;
     engine::Button* m_skipButton = nullptr;
-    int m_areaLoaded = 0;
-    int m_homeLoaded = 0;
-    int m_startLoaded = 0;
+    int m_loaded = 0;
     int m_sheetTotal = 0;
     bool m_effectsPreloaded = false;
     bool m_barFinished = false;

@@ -26,7 +26,6 @@ bool SlimeLoading::init(int loadTarget, int a, int b)
 {
     if (!ShadowLayer::init())
         return false;
-    m_visibleSize = engine::Director::getInstance()->getVisibleSize();
     CreateShadowLayer(this);
 
     engine::Node* slime = GameControl::ReturnStudioNode(

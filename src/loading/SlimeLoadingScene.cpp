@@ -93,17 +93,17 @@ bool SlimeLoadingScene::init(int loadTarget, int a, int b)
     m_savedArea = SpriteSheet::SavedArea();
     switch (loadTarget) {
     case 2:
-        m_homeAreaTotal = int(SpriteSheet::AreaSheetList(m_savedArea).size());
+        m_total = kHomeSheetCount + int(SpriteSheet::AreaSheetList(m_savedArea).size());
         RemoveLoadGameFunc();
         AddLoadingHomeSceneFunc();
         break;
     case 3:
-        m_areaChangeTotal = int(SpriteSheet::AreaSheetList(OtherArea()).size());
+        m_total = int(SpriteSheet::AreaSheetList(OtherArea()).size());
         RemoveLoadMapFunc();
         After(kRequestDelay, [this] { AddLoadingMapFunc(); });
         break;
     case 4:
-        m_mapTotal = int(SpriteSheet::MapSheetList(a).size());
+        m_total = kLevelSheetCount + int(SpriteSheet::MapSheetList(a).size());
         RemoveLoadHomeSceneFunc();
         After(kRequestDelay, [this] { AddLoadingGameFunc(m_a); });
         break;
@@ -147,13 +147,9 @@ void SlimeLoadingScene::After(float delay, std::function<void()> step)
 
 void SlimeLoadingScene::Request(const std::vector<std::string>& list, Callback callback)
 {
-    const std::weak_ptr<char> life = m_life;
-    for (const std::string& base : list)
-        SpriteSheet::Load(base, [this, life, callback](engine::Texture2D* texture) {
-            // A completion may outlive us when the scene was replaced from elsewhere.
-            if (!life.expired())
-                (this->*callback)(texture);
-        });
+    // A completion may outlive us when the scene was replaced from elsewhere.
+    SpriteSheet::LoadList(list, m_life,
+                          [this, callback](engine::Texture2D* texture) { (this->*callback)(texture); });
 }
 
 void SlimeLoadingScene::RemoveLoadHomeSceneFunc()
@@ -198,74 +194,56 @@ void SlimeLoadingScene::AddLoadingGameFunc(int map)
 
 void SlimeLoadingScene::HomeCallBackPlistMapCom(engine::Texture2D* /*texture*/)
 {
-    SheetDone(m_homeCommonLoaded);
+    SheetDone();
 }
 
 void SlimeLoadingScene::HomeCallBackPlistMapOne(engine::Texture2D* /*texture*/)
 {
-    SheetDone(m_homeAreaLoaded);
+    SheetDone();
 }
 
 void SlimeLoadingScene::HomeCallBackPlistMapTwo(engine::Texture2D* /*texture*/)
 {
-    SheetDone(m_homeAreaLoaded);
+    SheetDone();
 }
 
 void SlimeLoadingScene::TabCallBackPlistMapOne(engine::Texture2D* /*texture*/)
 {
-    SheetDone(m_areaChangeLoaded);
+    SheetDone();
 }
 
 void SlimeLoadingScene::TabCallBackPlistMapTwo(engine::Texture2D* /*texture*/)
 {
-    SheetDone(m_areaChangeLoaded);
+    SheetDone();
 }
 
 void SlimeLoadingScene::TabCallBackPlistGameScene(engine::Texture2D* /*texture*/)
 {
-    SheetDone(m_levelCommonLoaded);
+    SheetDone();
 }
 
 void SlimeLoadingScene::TabCallBackPlistGameSceneLevel(engine::Texture2D* /*texture*/)
 {
-    SheetDone(m_mapLoaded);
+    SheetDone();
 }
 
-int SlimeLoadingScene::GetSheetTotal() const
-{
-    switch (m_loadTarget) {
-    case 2: return kHomeSheetCount + m_homeAreaTotal;
-    case 3: return m_areaChangeTotal;
-    case 4: return kLevelSheetCount + m_mapTotal;
-    default: return 0;
-    }
-}
-
-int SlimeLoadingScene::GetLoadedCount() const
-{
-    switch (m_loadTarget) {
-    case 2: return m_homeCommonLoaded + m_homeAreaLoaded;
-    case 3: return m_areaChangeLoaded;
-    case 4: return m_levelCommonLoaded + m_mapLoaded;
-    default: return 0;
-    }
-}
-
+// One count serves every target: each load waits for a single set of lists.
 bool SlimeLoadingScene::IfProGoSceneHome() const
 {
-    return m_loadTarget == 2 ? GetLoadedCount() >= GetSheetTotal() : m_areaChangeLoaded >= m_areaChangeTotal;
+    // A level load is never waited on here.
+    return m_loadTarget == 4 || m_loaded >= m_total;
 }
 
 bool SlimeLoadingScene::IfProGoSceneLevel() const
 {
-    return m_levelCommonLoaded + m_mapLoaded >= kLevelSheetCount + m_mapTotal;
+    return m_loadTarget == 4 && m_loaded >= m_total;
 }
 
-void SlimeLoadingScene::SheetDone(int& counter)
+void SlimeLoadingScene::SheetDone()
 {
-    ++counter;
+    ++m_loaded;
     if (m_loadingPicture)
-        m_loadingPicture->setOpacity(uint8_t(OpacityOf(GetLoadedCount(), GetSheetTotal())));
+        m_loadingPicture->setOpacity(uint8_t(OpacityOf(m_loaded, m_total)));
     const bool done = m_loadTarget == 4 ? IfProGoSceneLevel() : IfProGoSceneHome();
     if (done && !m_targetScheduled) {
         m_targetScheduled = true;

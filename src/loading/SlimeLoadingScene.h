@@ -71,8 +71,8 @@ public:
     int GetNextLoadKind() const { return m_nextLoadKind; }
     engine::Sprite* GetLoadingPicture() const { return m_loadingPicture; }
     // Every sheet this layer waits for (fixed at init) and those in so far.
-    int GetSheetTotal() const;
-    int GetLoadedCount() const;
+    int GetSheetTotal() const { return m_total; }
+    int GetLoadedCount() const { return m_loaded; }
 
 protected:
     SlimeLoadingScene() = default;
@@ -81,7 +81,7 @@ private:
     using Callback = void (SlimeLoadingScene::*)(engine::Texture2D*);
     void Request(const std::vector<std::string>& list, Callback callback);
     void After(float delay, std::function<void()> step);
-    void SheetDone(int& counter);
+    void SheetDone();
     void GoTargetScene();
     int OtherArea() const { return m_savedArea == 0 ? 1 : 0; }
 
@@ -91,14 +91,8 @@ private:
     int m_savedArea = 0;
     engine::Sprite* m_loadingPicture = nullptr;
     int m_nextLoadKind = 0;
-    int m_areaChangeLoaded = 0;
-    int m_areaChangeTotal = 0;
-    int m_levelCommonLoaded = 0;
-    int m_mapLoaded = 0;
-    int m_mapTotal = 0;
-    int m_homeAreaLoaded = 0;
-    int m_homeCommonLoaded = 0;
-    int m_homeAreaTotal = 0;
+    int m_loaded = 0;
+    int m_total = 0;
     bool m_targetScheduled = false;
     std::shared_ptr<char> m_life = std::make_shared<char>();
 };

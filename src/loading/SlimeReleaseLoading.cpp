@@ -4,7 +4,6 @@
 #include "common/TouchBlock.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "loading/ClothLoading.h"
@@ -40,7 +39,6 @@ bool SlimeReleaseLoading::init(int loadKind)
 {
     if (!ShadowLayer::init())
         return false;
-    m_visibleSize = engine::Director::getInstance()->getVisibleSize();
     if (PictureFor(loadKind))
         CreateReleaseActSilime(loadKind);
     else if (loadKind == 4)

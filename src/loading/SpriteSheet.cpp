@@ -123,6 +123,15 @@ void SpriteSheet::Load(const std::string& base, const Completion& done)
     });
 }
 
+void SpriteSheet::LoadList(const SheetList& list, const std::weak_ptr<char>& owner, const Completion& done)
+{
+    for (const std::string& base : list)
+        Load(base, [owner, done](engine::Texture2D* texture) {
+            if (!owner.expired() && done)
+                done(texture);
+        });
+}
+
 void SpriteSheet::Release(const std::string& base)
 {
     engine::TextureCache::getInstance()->removeTextureForKey(ImageFile(base));

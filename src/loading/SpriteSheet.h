@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     // added with the delivered texture, then done runs. Exactly one completion
     // per request, also for a missing picture.
     static void Load(const std::string& base, const Completion& done);
+    // Load for every sheet of the list on behalf of a screen whose life token
+    // is owner: completions arriving after the screen is gone reach nothing.
+    static void LoadList(const SheetList& list, const std::weak_ptr<char>& owner, const Completion& done);
     static void Release(const std::string& base);
     static void ReleaseList(const SheetList& list);
     // Picture and frames are both in the caches.

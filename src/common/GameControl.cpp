@@ -243,28 +243,34 @@ int GameControl::GetNowTimeStamp()
     return ToInt32(uint32_t(uint64_t(engine::Services::time())));
 }
 
-int GameControl::TimeGetNowTimeDiffTimeSec(const std::string& key)
+namespace {
+
+// Seconds since the stamp under key (absent: now), optionally stamping now.
+// A key with "%d" places is a caller's slip: now is returned, nothing stored.
+int SecondsSinceStamp(const std::string& key, bool restamp)
 {
-    const int now = GetNowTimeStamp();
-    const int count = GetSaveDataStringNumBool(key);
+    const int now = GameControl::GetNowTimeStamp();
+    const int count = GameControl::GetSaveDataStringNumBool(key);
     if (count != 0) {
         engine::Log("%s ==== %d", key.c_str(), count);
         return now;
     }
     const int stamp = Store().getInt(key, now);
-    Store().setInt(key, now);
+    if (restamp)
+        Store().setInt(key, now);
     return WrapSub(now, stamp);
+}
+
+} // namespace
+
+int GameControl::TimeGetNowTimeDiffTimeSec(const std::string& key)
+{
+    return SecondsSinceStamp(key, true);
 }
 
 int GameControl::GetSaveNameTimeDiffTime(const std::string& key)
 {
-    const int now = GetNowTimeStamp();
-    const int count = GetSaveDataStringNumBool(key);
-    if (count != 0) {
-        engine::Log("%s ==== %d", key.c_str(), count);
-        return now;
-    }
-    return WrapSub(now, Store().getInt(key, now));
+    return SecondsSinceStamp(key, false);
 }
 
 void GameControl::ControlCountTaskData(int slot, int map, int value, int add)

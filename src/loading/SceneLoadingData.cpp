@@ -68,8 +68,6 @@ constexpr float kBarOutTime = 5.0f / 12;
 constexpr float kPulseTime = 2.0f;
 constexpr int kBackgroundLogoHolder = 105;
 constexpr int kBackgroundLogo = 16;
-constexpr int kHomeSheetCount = 15;
-constexpr int kStartSheetCount = 2;
 
 } // namespace
 
@@ -308,7 +306,7 @@ void SceneLoadingData::AddLoadingMapFunc()
     const SpriteSheet::SheetList& areaList = SpriteSheet::AreaSheetList(area);
     m_loaded = 0;
     // Fixed before the first request, so no completion can see a smaller total.
-    m_sheetTotal = kHomeSheetCount + kStartSheetCount + int(areaList.size());
+    m_sheetTotal = int(SpriteSheet::HomeSheetList.size() + SpriteSheet::StartSheetList.size() + areaList.size());
 
     using Callback = void (SceneLoadingData::*)(engine::Texture2D*);
     const auto request = [this](const SpriteSheet::SheetList& list, Callback callback) {

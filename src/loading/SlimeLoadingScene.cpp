@@ -25,8 +25,6 @@ SlimeLoadingScene::LevelSceneFactory& LevelFactory()
     return factory;
 }
 
-constexpr int kHomeSheetCount = 15;
-constexpr int kLevelSheetCount = 6;
 const engine::Vec2 kPicturePosition(640, 413);
 const engine::Vec2 kSmallSlimePosition(1140, 80);
 
@@ -93,7 +91,7 @@ bool SlimeLoadingScene::init(int loadTarget, int a, int b)
     m_savedArea = SpriteSheet::SavedArea();
     switch (loadTarget) {
     case 2:
-        m_total = kHomeSheetCount + int(SpriteSheet::AreaSheetList(m_savedArea).size());
+        m_total = int(SpriteSheet::HomeSheetList.size() + SpriteSheet::AreaSheetList(m_savedArea).size());
         RemoveLoadGameFunc();
         AddLoadingHomeSceneFunc();
         break;
@@ -103,7 +101,7 @@ bool SlimeLoadingScene::init(int loadTarget, int a, int b)
         After(kRequestDelay, [this] { AddLoadingMapFunc(); });
         break;
     case 4:
-        m_total = kLevelSheetCount + int(SpriteSheet::MapSheetList(a).size());
+        m_total = int(SpriteSheet::LevelSheetList.size() + SpriteSheet::MapSheetList(a).size());
         RemoveLoadHomeSceneFunc();
         After(kRequestDelay, [this] { AddLoadingGameFunc(m_a); });
         break;

@@ -85,7 +85,6 @@ bool GamePeople::init(SceneGame* scene)
         return false;
     m_scene = scene;
     CountDecorateVuale();
-    m_free = true;
     m_visibleSize = engine::Director::getInstance()->getVisibleSize();
     return true;
 }
@@ -145,7 +144,6 @@ void GamePeople::ResetCustomer()
     m_order = nullptr;
     m_box = nullptr;
     m_patienceBar = nullptr;
-    m_free = false;
     m_waiting = false;
     m_moneyOnTable = false;
     m_frozen = false;
@@ -182,7 +180,6 @@ void GamePeople::CreatePeople(int poolIndex, bool immediate)
     }
     if (m_seat < 0) {
         engine::Log("customer object %d found no seat", poolIndex);
-        m_free = true;
         m_walkedOut = true;
         return;
     }
@@ -266,7 +263,6 @@ void GamePeople::PeopleMovePost(bool leaving, bool happy, bool immediate)
                                            engine::CallFunc::create([this] { m_scene->CreateGuestAllOut(); })));
     } else if (m_kind == 10) {
         m_kind10Present = false;
-        m_scene->IfSQBuffExist();
         m_scene->SQBuffShowPeople();
     }
     SkillHideMoneyBuff();
@@ -302,7 +298,6 @@ void GamePeople::ArrivalKindRules()
         m_bitePending = true;
     } else if (m_kind == 10) {
         m_kind10Present = true;
-        m_scene->IfSQBuffExist();
         m_scene->SQBuffShowPeople();
     }
 }
@@ -332,7 +327,7 @@ void GamePeople::CreateMenuBox(float)
     SkillAddMoneyAct();
     if (m_scene->GetBoolSceneTeach() != 2)
         SetPoopleMoodFace(kFaceCalm);   // tutorials hold the patience
-    else if (m_scene->patienceDoublerPresent && m_kind != 10 && !m_doubled && !m_frozen)
+    else if (m_scene->IfSQBuffExist() && m_kind != 10 && !m_doubled && !m_frozen)
         SqshiBuffShowPeople();
     else
         SetPeopleProBar();   // a second order of a customer already doubled counts down too
@@ -508,7 +503,6 @@ void GamePeople::IfPeopleCreate()
 {
     m_leaving = false;
     m_walkedOut = true;
-    m_free = !m_moneyOnTable;
     m_scene->PeopleNullGameOver();
     m_scene->AutoCreatePoeple();
 }
@@ -855,8 +849,6 @@ void GamePeople::AutoMoneyGet()
         TableMoney::Drop(m_moneyNode);
         m_moneyNode = nullptr;
     }
-    // Money collected during the walk-out frees the object only at its end.
-    m_free = m_walkedOut;
     CollectedTutorialHooks();
     m_scene->AutoCreatePoeple();
 }

@@ -77,8 +77,9 @@ public:
     void FrozenPeople();
     void ThunderPeople();
 
-    // The object may take the next arrival.
-    bool IsFree() const { return m_free; }
+    // The object may take the next arrival: its customer walked out and left
+    // no money on the table.
+    bool IsFree() const { return m_walkedOut && !m_moneyOnTable; }
     // The previous customer has handed its seat back.
     bool IsReady() const { return !m_leaving && m_body == nullptr; }
     bool IsLeaving() const { return m_leaving; }
@@ -152,7 +153,6 @@ private:
     std::array<std::array<int, kClothCount>, kKindCount> m_clothMood{};
     MoneyBuff m_moneyBuff;
 
-    bool m_free = true;
     bool m_waiting = false;
     bool m_moneyOnTable = false;
     bool m_secondOrderPending = false;

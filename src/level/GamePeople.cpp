@@ -144,7 +144,6 @@ void GamePeople::ResetCustomer()
     m_order = nullptr;
     m_box = nullptr;
     m_patienceBar = nullptr;
-    m_waiting = false;
     m_moneyOnTable = false;
     m_frozen = false;
     m_frozenNode = nullptr;
@@ -318,7 +317,6 @@ void GamePeople::CreateMenuBox(float)
     }
     const int map = m_scene->GetMap();
     McAudio::playEffect(26);
-    m_waiting = true;
     m_scene->SetPeopleZoder(m_poolIndex, m_seat + 2);
 
     m_box = OrderBox::Create(m_body, 3, engine::Vec2(127.45f, map == 4 ? 2.0f : -4.35f), map == 4 ? 0.9f : 1.0f);
@@ -367,7 +365,7 @@ void GamePeople::SetPeopleProBar()
 
 void GamePeople::TimePeoplePro()
 {
-    if (!m_waiting)
+    if (!IsWaiting())
         return;
     constexpr int kStageFaces[3] = {kFaceCalm, kFaceImpatient, kFaceAngry};
     const int left = m_leftPatience;
@@ -463,7 +461,6 @@ void GamePeople::PeopleLeave(bool happy)
     if (m_box) {
         stopAllActions();
         CreateMoneyTable();
-        m_waiting = false;
         RemoveOrderBox();
     } else if (m_money > 0) {
         // A two-order customer between its boxes still pays its first order.
@@ -488,7 +485,6 @@ void GamePeople::PeopleLeaveInitState()
     m_frozenNode = nullptr;
     m_doubleNode = nullptr;
     m_biteNode = nullptr;
-    m_waiting = false;
     m_frozen = false;
     m_moneyBuff.Reset();
     m_scared = false;
@@ -528,7 +524,7 @@ bool GamePeople::IfFoodNeed(bool drop, engine::Vec2 point, int food)
 
 bool GamePeople::PeopleOrAddMoonLeave(bool drop, int food)
 {
-    if (!m_order || !m_waiting)
+    if (!m_order || !IsWaiting())
         return false;
     const int result = m_order->IfFoodMenuTrue(drop, food, true, m_moneyBuff.GetRate());
     if (result != 1 && result != 2)
@@ -539,7 +535,7 @@ bool GamePeople::PeopleOrAddMoonLeave(bool drop, int food)
 
 void GamePeople::ConveyorPeopleFoodNeed(int result)
 {
-    if ((result == 1 || result == 2) && m_waiting)
+    if ((result == 1 || result == 2) && IsWaiting())
         OrderServed(result);
 }
 
@@ -564,7 +560,6 @@ void GamePeople::OrderServed(int result)
     m_money = LevelMath::Add(m_money, m_order ? m_order->GetOrderTotal() : 0);
     m_leftPatience = std::min(m_leftPatience + 15, m_maxPatience);
     unschedule(kTickKey);
-    m_waiting = false;
     RemoveOrderBox();
     runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), engine::CallFunc::create([this] {
         scheduleOnce([this](float dt) { CreateMenuBox(dt); }, 0.5f, kMenuBoxKey);

@@ -84,7 +84,7 @@ public:
     bool IsReady() const { return !m_leaving && m_body == nullptr; }
     bool IsLeaving() const { return m_leaving; }
     // The order box is up and the customer can be served.
-    bool IsWaiting() const { return m_waiting; }
+    bool IsWaiting() const { return m_box != nullptr; }
     bool IsFrozen() const { return m_frozen; }
     bool HasMoneyOnTable() const { return m_moneyOnTable; }
     bool IsDoubled() const { return m_doubled; }
@@ -153,7 +153,6 @@ private:
     std::array<std::array<int, kClothCount>, kKindCount> m_clothMood{};
     MoneyBuff m_moneyBuff;
 
-    bool m_waiting = false;
     bool m_moneyOnTable = false;
     bool m_secondOrderPending = false;
     bool m_frozen = false;
@@ -168,7 +167,7 @@ private:
 
     engine::Sprite* m_body = nullptr;           // our child: the hit area, holding the rest
     engine::Node* m_figure = nullptr;
-    engine::Sprite* m_box = nullptr;
+    engine::Sprite* m_box = nullptr;            // the order box, up while the customer waits
     engine::ProgressTimer* m_patienceBar = nullptr;
     PeopleNeedFood* m_order = nullptr;
     engine::Node* m_moneyNode = nullptr;        // on the scene's table node

@@ -149,7 +149,6 @@ void GamePeople::ResetCustomer()
     m_frozenNode = nullptr;
     m_moneyBuff.Reset();
     m_leaving = false;
-    m_walkedOut = false;
     m_scared = false;
     m_kind10Present = false;
     m_doubled = false;
@@ -179,7 +178,6 @@ void GamePeople::CreatePeople(int poolIndex, bool immediate)
     }
     if (m_seat < 0) {
         engine::Log("customer object %d found no seat", poolIndex);
-        m_walkedOut = true;
         return;
     }
     m_poolIndex = poolIndex;
@@ -498,7 +496,6 @@ void GamePeople::PeopleLeaveInitState()
 void GamePeople::IfPeopleCreate()
 {
     m_leaving = false;
-    m_walkedOut = true;
     m_scene->PeopleNullGameOver();
     m_scene->AutoCreatePoeple();
 }

@@ -77,11 +77,11 @@ public:
     void FrozenPeople();
     void ThunderPeople();
 
-    // The object may take the next arrival: its customer walked out and left
-    // no money on the table.
-    bool IsFree() const { return m_walkedOut && !m_moneyOnTable; }
     // The previous customer has handed its seat back.
     bool IsReady() const { return !m_leaving && m_body == nullptr; }
+    // The object may take the next arrival: its customer walked out and left
+    // no money on the table.
+    bool IsFree() const { return IsReady() && !m_moneyOnTable; }
     bool IsLeaving() const { return m_leaving; }
     // The order box is up and the customer can be served.
     bool IsWaiting() const { return m_box != nullptr; }
@@ -157,7 +157,6 @@ private:
     bool m_secondOrderPending = false;
     bool m_frozen = false;
     bool m_leaving = false;      // from the leave to the hand-back of the seat
-    bool m_walkedOut = true;     // no customer of this object is on its way
     bool m_scared = false;
     bool m_kind10Present = false;
     bool m_doubled = false;

@@ -551,21 +551,9 @@ int SceneGame::CountFoodPrice(int foodId)
     }
 }
 
-namespace {
-
-void ResumeTree(engine::Node* node)
-{
-    node->resume();
-    for (engine::Node* child : node->getChildren())
-        ResumeTree(child);
-}
-
-} // namespace
-
 void SceneGame::ResumeNodeFunc()
 {
-    if (engine::Scene* running = engine::Director::getInstance()->getRunningScene())
-        ResumeTree(running);
+    GamePauseLayer::ResumeNodeFunc();
 }
 
 void SceneGame::touchDispatcher(float)

@@ -85,7 +85,6 @@ bool GamePeople::init(SceneGame* scene)
         return false;
     m_scene = scene;
     CountDecorateVuale();
-    m_free = true;
     m_visibleSize = engine::Director::getInstance()->getVisibleSize();
     return true;
 }
@@ -145,14 +144,11 @@ void GamePeople::ResetCustomer()
     m_order = nullptr;
     m_box = nullptr;
     m_patienceBar = nullptr;
-    m_free = false;
-    m_waiting = false;
     m_moneyOnTable = false;
     m_frozen = false;
     m_frozenNode = nullptr;
     m_moneyBuff.Reset();
     m_leaving = false;
-    m_walkedOut = false;
     m_scared = false;
     m_kind10Present = false;
     m_doubled = false;
@@ -182,8 +178,6 @@ void GamePeople::CreatePeople(int poolIndex, bool immediate)
     }
     if (m_seat < 0) {
         engine::Log("customer object %d found no seat", poolIndex);
-        m_free = true;
-        m_walkedOut = true;
         return;
     }
     m_poolIndex = poolIndex;
@@ -266,7 +260,6 @@ void GamePeople::PeopleMovePost(bool leaving, bool happy, bool immediate)
                                            engine::CallFunc::create([this] { m_scene->CreateGuestAllOut(); })));
     } else if (m_kind == 10) {
         m_kind10Present = false;
-        m_scene->IfSQBuffExist();
         m_scene->SQBuffShowPeople();
     }
     SkillHideMoneyBuff();
@@ -302,7 +295,6 @@ void GamePeople::ArrivalKindRules()
         m_bitePending = true;
     } else if (m_kind == 10) {
         m_kind10Present = true;
-        m_scene->IfSQBuffExist();
         m_scene->SQBuffShowPeople();
     }
 }
@@ -323,7 +315,6 @@ void GamePeople::CreateMenuBox(float)
     }
     const int map = m_scene->GetMap();
     McAudio::playEffect(26);
-    m_waiting = true;
     m_scene->SetPeopleZoder(m_poolIndex, m_seat + 2);
 
     m_box = OrderBox::Create(m_body, 3, engine::Vec2(127.45f, map == 4 ? 2.0f : -4.35f), map == 4 ? 0.9f : 1.0f);
@@ -332,7 +323,7 @@ void GamePeople::CreateMenuBox(float)
     SkillAddMoneyAct();
     if (m_scene->GetBoolSceneTeach() != 2)
         SetPoopleMoodFace(kFaceCalm);   // tutorials hold the patience
-    else if (m_scene->patienceDoublerPresent && m_kind != 10 && !m_doubled && !m_frozen)
+    else if (m_scene->IfSQBuffExist() && m_kind != 10 && !m_doubled && !m_frozen)
         SqshiBuffShowPeople();
     else
         SetPeopleProBar();   // a second order of a customer already doubled counts down too
@@ -372,7 +363,7 @@ void GamePeople::SetPeopleProBar()
 
 void GamePeople::TimePeoplePro()
 {
-    if (!m_waiting)
+    if (!IsWaiting())
         return;
     constexpr int kStageFaces[3] = {kFaceCalm, kFaceImpatient, kFaceAngry};
     const int left = m_leftPatience;
@@ -468,7 +459,6 @@ void GamePeople::PeopleLeave(bool happy)
     if (m_box) {
         stopAllActions();
         CreateMoneyTable();
-        m_waiting = false;
         RemoveOrderBox();
     } else if (m_money > 0) {
         // A two-order customer between its boxes still pays its first order.
@@ -493,7 +483,6 @@ void GamePeople::PeopleLeaveInitState()
     m_frozenNode = nullptr;
     m_doubleNode = nullptr;
     m_biteNode = nullptr;
-    m_waiting = false;
     m_frozen = false;
     m_moneyBuff.Reset();
     m_scared = false;
@@ -507,8 +496,6 @@ void GamePeople::PeopleLeaveInitState()
 void GamePeople::IfPeopleCreate()
 {
     m_leaving = false;
-    m_walkedOut = true;
-    m_free = !m_moneyOnTable;
     m_scene->PeopleNullGameOver();
     m_scene->AutoCreatePoeple();
 }
@@ -534,7 +521,7 @@ bool GamePeople::IfFoodNeed(bool drop, engine::Vec2 point, int food)
 
 bool GamePeople::PeopleOrAddMoonLeave(bool drop, int food)
 {
-    if (!m_order || !m_waiting)
+    if (!m_order || !IsWaiting())
         return false;
     const int result = m_order->IfFoodMenuTrue(drop, food, true, m_moneyBuff.GetRate());
     if (result != 1 && result != 2)
@@ -545,7 +532,7 @@ bool GamePeople::PeopleOrAddMoonLeave(bool drop, int food)
 
 void GamePeople::ConveyorPeopleFoodNeed(int result)
 {
-    if ((result == 1 || result == 2) && m_waiting)
+    if ((result == 1 || result == 2) && IsWaiting())
         OrderServed(result);
 }
 
@@ -570,7 +557,6 @@ void GamePeople::OrderServed(int result)
     m_money = LevelMath::Add(m_money, m_order ? m_order->GetOrderTotal() : 0);
     m_leftPatience = std::min(m_leftPatience + 15, m_maxPatience);
     unschedule(kTickKey);
-    m_waiting = false;
     RemoveOrderBox();
     runAction(engine::Sequence::create(engine::DelayTime::create(0.1f), engine::CallFunc::create([this] {
         scheduleOnce([this](float dt) { CreateMenuBox(dt); }, 0.5f, kMenuBoxKey);
@@ -855,8 +841,6 @@ void GamePeople::AutoMoneyGet()
         TableMoney::Drop(m_moneyNode);
         m_moneyNode = nullptr;
     }
-    // Money collected during the walk-out frees the object only at its end.
-    m_free = m_walkedOut;
     CollectedTutorialHooks();
     m_scene->AutoCreatePoeple();
 }

@@ -77,13 +77,14 @@ public:
     void FrozenPeople();
     void ThunderPeople();
 
-    // The object may take the next arrival.
-    bool IsFree() const { return m_free; }
     // The previous customer has handed its seat back.
     bool IsReady() const { return !m_leaving && m_body == nullptr; }
+    // The object may take the next arrival: its customer walked out and left
+    // no money on the table.
+    bool IsFree() const { return IsReady() && !m_moneyOnTable; }
     bool IsLeaving() const { return m_leaving; }
     // The order box is up and the customer can be served.
-    bool IsWaiting() const { return m_waiting; }
+    bool IsWaiting() const { return m_box != nullptr; }
     bool IsFrozen() const { return m_frozen; }
     bool HasMoneyOnTable() const { return m_moneyOnTable; }
     bool IsDoubled() const { return m_doubled; }
@@ -152,13 +153,10 @@ private:
     std::array<std::array<int, kClothCount>, kKindCount> m_clothMood{};
     MoneyBuff m_moneyBuff;
 
-    bool m_free = true;
-    bool m_waiting = false;
     bool m_moneyOnTable = false;
     bool m_secondOrderPending = false;
     bool m_frozen = false;
     bool m_leaving = false;      // from the leave to the hand-back of the seat
-    bool m_walkedOut = true;     // no customer of this object is on its way
     bool m_scared = false;
     bool m_kind10Present = false;
     bool m_doubled = false;
@@ -168,7 +166,7 @@ private:
 
     engine::Sprite* m_body = nullptr;           // our child: the hit area, holding the rest
     engine::Node* m_figure = nullptr;
-    engine::Sprite* m_box = nullptr;
+    engine::Sprite* m_box = nullptr;            // the order box, up while the customer waits
     engine::ProgressTimer* m_patienceBar = nullptr;
     PeopleNeedFood* m_order = nullptr;
     engine::Node* m_moneyNode = nullptr;        // on the scene's table node

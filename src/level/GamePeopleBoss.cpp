@@ -552,7 +552,6 @@ void GamePeopleBoss::CreateRhythmFunc()
     m_rhythmCursor = FrameSprite::Create("Act_Guest/boss_rhythm/k.png");
     m_rhythmCursor->setName("RhythmCursor");
     m_rhythmBar->addChild(m_rhythmCursor, 12);
-    m_rhythmOn = true;
     AgainRhythmBegin();
 }
 
@@ -573,7 +572,6 @@ void GamePeopleBoss::AgainRhythmBegin()
 
 void GamePeopleBoss::DeleteRhytmFunc()
 {
-    m_rhythmOn = false;
     if (m_rhythmBar)
         m_rhythmBar->removeFromParent();
     if (m_rhythmNode)
@@ -586,7 +584,7 @@ void GamePeopleBoss::DeleteRhytmFunc()
 
 void GamePeopleBoss::IfRhythmTrue()
 {
-    if (!m_rhythmOn || !m_rhythmTarget || !m_rhythmCursor)
+    if (!m_rhythmTarget || !m_rhythmCursor)
         return;
     const float gap = std::abs(m_rhythmCursor->getPositionY() - m_rhythmTarget->getPositionY());
     if (gap <= float(kRhythmWindow)) {
@@ -720,7 +718,7 @@ void GamePeopleBoss::PeopleLeaveBoss(bool angry)
         AddToPool(LevelMath::Add(m_order ? m_order->GetOrderTotal() : 0, CountTipMoneySum()));
         RemoveBox();
     }
-    if (m_rhythmOn)
+    if (IsRhythmOn())
         DeleteRhytmFunc();
     m_asleep = false;
     HideNode(m_zzzNode);
@@ -764,7 +762,6 @@ void GamePeopleBoss::PeopleLeaveInitState()
     m_rhythmTarget = nullptr;
     m_rhythmCursor = nullptr;
     m_boxUp = false;
-    m_rhythmOn = false;
     InitDataPeople();
 }
 
@@ -784,7 +781,7 @@ void GamePeopleBoss::SummonMonster(bool angry)
 
 void GamePeopleBoss::GameOverBossLeave()
 {
-    if (m_rhythmOn) {
+    if (IsRhythmOn()) {
         DeleteRhytmFunc();
         SetPoopleMoodFace(kFaceLeave);
     } else if (m_boxUp) {
@@ -845,7 +842,7 @@ bool GamePeopleBoss::onBossTouchBegan(engine::Touch* touch, engine::Event*)
 {
     if (TouchPeople(touch->getLocation())) {
         AttackSleepBossFunc();
-        if (m_rhythmOn)
+        if (IsRhythmOn())
             IfRhythmTrue();
     }
     return true;

@@ -116,7 +116,8 @@ public:
     bool IsOrderChanged() const { return m_orderChanged; }
     bool IsBoxUp() const { return m_boxUp; }
     bool IsAsleep() const { return m_asleep; }
-    bool IsRhythmOn() const { return m_rhythmOn; }
+    // The rhythm bar is up between two orders.
+    bool IsRhythmOn() const { return m_rhythmBar != nullptr; }
     bool ArePilesShown() const { return m_pilesShown; }
     int GetWaveCount() const { return m_waveCount; }
     int GetPileCount() const { return int(m_piles.size()); }
@@ -162,7 +163,6 @@ private:
     bool m_sleepPending = false;
     int m_sleepTaps = 0;
     bool m_orderChanged = false;
-    bool m_rhythmOn = false;
     int m_rhythmMisses = 0;
     int m_waveCount = 0;
     MoneyBuff m_moneyBuff;

@@ -74,8 +74,6 @@ bool PeopleNeedFood::init(SceneGame* scene)
     m_scene = scene;
     m_map = scene ? scene->GetMap() : 0;
     m_level = scene ? scene->GetLevel() : 0;
-    ReadGoodsLevelData(m_map);
-    ReadGameLevelData(m_map, m_level);
     InitMenuData();
     return true;
 }
@@ -93,11 +91,8 @@ void PeopleNeedFood::CreateMenuFood(int customerNumber, engine::Node* box)
 {
     InitMenuData();
     m_box = box;
-    std::array<int, 3> row{};
-    if (customerNumber >= 0 && customerNumber < kCustomerMax)
-        row = LevelOrderTable[size_t(customerNumber)];
-    else
-        engine::Log("no order for customer %d", customerNumber);
+    // The scene read the level's orders once; every box takes its row there.
+    const std::array<int, 3> row = m_scene ? m_scene->OrderOfCustomer(customerNumber) : std::array<int, 3>{};
     for (int k = 0; k < kSlots; ++k) {
         if (row[size_t(k)] != 0) {
             m_ids[size_t(k)] = row[size_t(k)];

@@ -1,6 +1,7 @@
 #include "level/SceneGame.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <unordered_map>
@@ -336,15 +337,9 @@ int SceneGame::FindFreePeople() const
 
 void SceneGame::AddCreatePeopleNum()
 {
-    const int waiting = arrivalsWaiting;
-    arrivalsWaiting = waiting + 1;
-    if (waiting < 0 || IsLevelOver())
-        return;
-    const int i = FindFreePeople();
-    if (i < 0)
-        return;   // counted as waiting until a seat or an object frees up
-    arrivalsWaiting = waiting;
-    m_people[size_t(i)]->CreatePeople(i, false);
+    // Counted as waiting until a seat or an object frees up.
+    arrivalsWaiting += 1;
+    AutoCreatePoeple();
 }
 
 void SceneGame::AutoCreatePoeple()
@@ -556,21 +551,9 @@ int SceneGame::CountFoodPrice(int foodId)
     }
 }
 
-namespace {
-
-void ResumeTree(engine::Node* node)
-{
-    node->resume();
-    for (engine::Node* child : node->getChildren())
-        ResumeTree(child);
-}
-
-} // namespace
-
 void SceneGame::ResumeNodeFunc()
 {
-    if (engine::Scene* running = engine::Director::getInstance()->getRunningScene())
-        ResumeTree(running);
+    GamePauseLayer::ResumeNodeFunc();
 }
 
 void SceneGame::touchDispatcher(float)
@@ -611,8 +594,7 @@ void SceneGame::SceneIDTouchMoved(engine::Touch* touch, engine::Event* event)
     if (m_map == 7)
         return;   // nothing held on map 7 ever reaches a customer
     FoodWithPeopleTouch(p, false);
-    if (m_map == 5)
-        FoodWithPeopleTouchBoss(p, false);
+    FoodWithPeopleTouchBoss(p, false);
 }
 
 void SceneGame::SceneIDTouchEnded(engine::Touch* touch, engine::Event* event)
@@ -623,11 +605,11 @@ void SceneGame::SceneIDTouchEnded(engine::Touch* touch, engine::Event* event)
     if (m_map != 7) {
         // One held item, one taker: once it is gone nobody else is offered it.
         bool taken = FoodWithPeopleTouch(p, true);
-        if (!taken && m_map == 5)
+        if (!taken)
             taken = FoodWithPeopleTouchBoss(p, true);
         if (!taken)
             taken = AddPeopleCandMoon(p);
-        if (!taken && m_map == 5)
+        if (!taken)
             AddPeopleCandMoonBoss(p);
     }
     // Last, so an item a customer took is gone before the trash and stations look.
@@ -682,7 +664,7 @@ bool SceneGame::FoodWithPeopleTouchBoss(engine::Vec2 point, bool drop)
     if (!bossLevel || !m_boss || !m_kitchen)
         return false;
     point.y += M_Touch_AddSizeY;
-    const int id = m_map == 5 ? m_kitchen->GetMoveFoodID() : -1;
+    const int id = m_kitchen->GetMoveFoodID();
     if (id == -1 || !m_boss->IsBoxUp() || m_boss->IsAsleep())
         return false;
     bool hit = false;
@@ -718,11 +700,7 @@ bool SceneGame::AddPeopleCandMoon(engine::Vec2 point)
 
 bool SceneGame::AddPeopleCandMoonBoss(engine::Vec2 point)
 {
-    if (!bossLevel || !m_boss || !m_kitchen || !m_kitchen->IsCandyHeld())
-        return false;
-    if (!m_boss->IsBoxUp() || m_boss->IsAsleep() || m_boss->IsRhythmOn())
-        return false;
-    if (!m_boss->TouchPeople(point))
+    if (!m_kitchen || !m_kitchen->IsCandyHeld() || !BossTakesSkills() || !m_boss->TouchPeople(point))
         return false;
     m_boss->SkillAddMoon(100);
     m_kitchen->TouchTrashFunc(engine::Vec2(0, 0), true);
@@ -748,20 +726,37 @@ bool SceneGame::FoodWithPeopleTouchForest(int seat, int tableSlot, int foodId)
     return false;
 }
 
-void SceneGame::SkillAllAddMoon(int seconds)
+void SceneGame::RaiseMoodOfWaiting(int percent, const std::function<bool(const GamePeople&)>& takes,
+                                   bool yuRenLook)
 {
     for (GamePeople* people : m_people) {
-        if (!people || !people->IsWaiting() || people->IsFrozen())
+        if (!people || !people->IsWaiting() || people->IsFrozen() || !takes(*people))
             continue;
-        people->SkillAddMoon(seconds);
-        if (engine::Node* body = people->GetBody())
-            CreateSkillMoodAct(body->getPosition() + engine::Vec2(20, 0));
+        people->SkillAddMoon(percent);
+        engine::Node* body = people->GetBody();
+        if (!body)
+            continue;
+        const engine::Vec2 at = body->getPosition() + engine::Vec2(20, 0);
+        if (yuRenLook)
+            CreateYuRenSkillMoodAct(at);
+        else
+            CreateSkillMoodAct(at);
     }
+}
+
+void SceneGame::SkillAllAddMoon(int seconds)
+{
+    RaiseMoodOfWaiting(seconds, [](const GamePeople&) { return true; }, false);
+}
+
+bool SceneGame::BossTakesSkills() const
+{
+    return bossLevel && m_boss && m_boss->IsBoxUp() && !m_boss->IsAsleep() && !m_boss->IsRhythmOn();
 }
 
 void SceneGame::SkillAllAddMoonBoss(int seconds)
 {
-    if (!bossLevel || !m_boss || !m_boss->IsBoxUp() || m_boss->IsAsleep() || m_boss->IsRhythmOn())
+    if (!BossTakesSkills())
         return;
     m_boss->SkillAddMoon(seconds);
     CreateSkillMoodAct(m_boss->GetFigurePosition());
@@ -784,7 +779,7 @@ void SceneGame::CreateSkillMoneyBuff(int)
     for (GamePeople* people : m_people)
         if (people && people->IsWaiting() && !people->IsFrozen())
             people->SkillAddMoneyAct();
-    if (bossLevel && m_boss && m_boss->IsBoxUp() && !m_boss->IsAsleep() && !m_boss->IsRhythmOn())
+    if (BossTakesSkills())
         m_boss->SkillAddMoneyAct();
 }
 
@@ -796,7 +791,7 @@ void SceneGame::FreeMoneyBuff()
     for (GamePeople* people : m_people)
         if (people)
             people->SkillHideMoneyBuff();
-    if (bossLevel && m_boss && m_boss->IsBoxUp() && !m_boss->IsAsleep() && !m_boss->IsRhythmOn())
+    if (BossTakesSkills())
         m_boss->SkillHideMoneyBuff();
 }
 
@@ -809,28 +804,13 @@ void SceneGame::TeachRecoverMood()
 
 void SceneGame::SkillAllAddMoonXxg(bool onlyKind11)
 {
-    for (GamePeople* people : m_people) {
-        if (!people || !people->IsWaiting() || people->IsFrozen())
-            continue;
-        if ((people->GetKind() == 11) != onlyKind11)
-            continue;
-        people->SkillAddMoon(100);
-        if (engine::Node* body = people->GetBody())
-            CreateSkillMoodAct(body->getPosition() + engine::Vec2(20, 0));
-    }
+    RaiseMoodOfWaiting(100, [onlyKind11](const GamePeople& p) { return (p.GetKind() == 11) == onlyKind11; },
+                       false);
 }
 
 void SceneGame::YuRenAllAddMoon(int seconds)
 {
-    for (GamePeople* people : m_people) {
-        if (!people || !people->IsWaiting() || people->IsFrozen())
-            continue;
-        if (people->GetKind() != 8 && people->GetKind() != 9)
-            continue;
-        people->SkillAddMoon(seconds);
-        if (engine::Node* body = people->GetBody())
-            CreateYuRenSkillMoodAct(body->getPosition() + engine::Vec2(20, 0));
-    }
+    RaiseMoodOfWaiting(seconds, [](const GamePeople& p) { return p.GetKind() == 8 || p.GetKind() == 9; }, true);
 }
 
 void SceneGame::CreateYuRenSkillMoodAct(engine::Vec2 position)
@@ -844,13 +824,10 @@ void SceneGame::CreateYuRenSkillMoodAct(engine::Vec2 position)
     effect->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::RemoveSelf::create()));
 }
 
-bool SceneGame::IfSQBuffExist()
+bool SceneGame::IfSQBuffExist() const
 {
-    patienceDoublerPresent = false;
-    for (const GamePeople* people : m_people)
-        if (people && people->IsKind10Present())
-            patienceDoublerPresent = true;
-    return patienceDoublerPresent;
+    return std::any_of(m_people.begin(), m_people.end(),
+                       [](const GamePeople* people) { return people && people->IsKind10Present(); });
 }
 
 void SceneGame::SQBuffShowPeople()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "data/DataReadGame.h"
 #include "engine/Layer.h"
@@ -99,7 +100,8 @@ public:
     void SkillAllAddMoonXxg(bool onlyKind11);
     void YuRenAllAddMoon(int seconds);
     void CreateYuRenSkillMoodAct(engine::Vec2 position);
-    bool IfSQBuffExist();
+    // A kind-10 customer is in the level, doubling the others' patience.
+    bool IfSQBuffExist() const;
     void SQBuffShowPeople();
     bool GetXxgBuffPeople();
     void ClearXxgBuff();
@@ -142,7 +144,6 @@ public:
     int seatCount = 0;
     bool bossLevel = false;
     bool moneyBuffOn = false;
-    bool patienceDoublerPresent = false;
     int bossMoneyPool = 0;
 
 protected:
@@ -154,6 +155,10 @@ protected:
     void OpenResultLayer();
     // A free, ready pool object while a seat is free; -1 otherwise.
     int FindFreePeople() const;
+    // The boss is waiting with its box up, awake and out of its rhythm game.
+    bool BossTakesSkills() const;
+    // Patience for every waiting, unfrozen customer that takes it, each with the mood effect.
+    void RaiseMoodOfWaiting(int percent, const std::function<bool(const GamePeople&)>& takes, bool yuRenLook);
 
 private:
     int m_map = 0;

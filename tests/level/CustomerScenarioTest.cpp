@@ -75,7 +75,7 @@ TEST_F(CustomerScenario, KindTenDoublesTheOthersWhileItStaysAndUndoublesThemWhen
     EXPECT_EQ(first->GetMaxPatience(), 66);
     EXPECT_EQ(first->GetLeftPatience(), 2 * leftBefore);
     EXPECT_FALSE(doubler->IsDoubled()) << "kind 10 never doubles itself";
-    EXPECT_TRUE(level->patienceDoublerPresent);
+    EXPECT_TRUE(level->IfSQBuffExist());
 
     // A customer raising its box while kind 10 stays is doubled at once.
     fixture.StepTo(4.0f + kBoxUp + 0.1f);
@@ -90,7 +90,7 @@ TEST_F(CustomerScenario, KindTenDoublesTheOthersWhileItStaysAndUndoublesThemWhen
     const int thirdLeft = third->GetLeftPatience();
     DropOnCustomer(fixture.Game(), level->Kitchen(), doubler, kDrink);
     ASSERT_FALSE(doubler->IsWaiting()) << "served, it leaves";
-    EXPECT_FALSE(level->patienceDoublerPresent);
+    EXPECT_FALSE(level->IfSQBuffExist());
     for (GamePeople* other : {first, third}) {
         EXPECT_FALSE(other->IsDoubled());
         EXPECT_EQ(other->GetMaxPatience(), 33);

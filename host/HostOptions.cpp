@@ -62,14 +62,20 @@ bool ParsePair(const std::string& text, char separator, unsigned long long limit
            && ParseUnsigned(text.substr(at + 1), limitB, b) && *a != 0 && *b != 0;
 }
 
+// A file or directory name: anything but empty.
+std::string TakeName(const std::string& value, std::string* name, const char* whenEmpty)
+{
+    if (value.empty())
+        return whenEmpty;
+    *name = value;
+    return "";
+}
+
 // Each reads its value into the options; what it returns is the error, "" when fine.
 struct ValueOption { const char* name; std::string (*read)(const std::string& value, HostOptions* o); };
 const ValueOption kValueOptions[] = {
-    {"--script", [](const std::string& value, HostOptions* o) -> std::string {
-         if (value.empty())
-             return "--script needs a file name";
-         o->scriptPath = value;
-         return "";
+    {"--script", [](const std::string& value, HostOptions* o) {
+         return TakeName(value, &o->scriptPath, "--script needs a file name");
      }},
     {"--frame", [](const std::string& value, HostOptions* o) -> std::string {
          if (!HostOptions::ParseFrame(value, &o->frame))
@@ -84,17 +90,11 @@ const ValueOption kValueOptions[] = {
              codes += std::string(codes.empty() ? "" : ", ") + entry.code;
          return "unknown language '" + value + "' (one of " + codes + ")";
      }},
-    {"--store", [](const std::string& value, HostOptions* o) -> std::string {
-         if (value.empty())
-             return "--store needs a directory";
-         o->storeDir = value;
-         return "";
+    {"--store", [](const std::string& value, HostOptions* o) {
+         return TakeName(value, &o->storeDir, "--store needs a directory");
      }},
-    {"--assets", [](const std::string& value, HostOptions* o) -> std::string {
-         if (value.empty())
-             return "--assets needs a directory";
-         o->assetsDir = value;
-         return "";
+    {"--assets", [](const std::string& value, HostOptions* o) {
+         return TakeName(value, &o->assetsDir, "--assets needs a directory");
      }},
     {"--seed", [](const std::string& value, HostOptions* o) -> std::string {
          unsigned long long seed = 0;
@@ -110,11 +110,8 @@ const ValueOption kValueOptions[] = {
          o->hasDate = true;
          return "";
      }},
-    {"--screenshot", [](const std::string& value, HostOptions* o) -> std::string {
-         if (value.empty())
-             return "--screenshot needs a file name";
-         o->screenshotPath = value;
-         return "";
+    {"--screenshot", [](const std::string& value, HostOptions* o) {
+         return TakeName(value, &o->screenshotPath, "--screenshot needs a file name");
      }},
     {"--level", [](const std::string& value, HostOptions* o) -> std::string {
          if (!HostOptions::ParseLevel(value, &o->levelMap, &o->level))

@@ -104,8 +104,6 @@ private:
     engine::AffineTransform ToTarget(const engine::AffineTransform& world) const;
     void PushClip(const SDL_Rect& rect);
     void PopClip();
-    // Target pixels per design point, for text that should stay crisp.
-    float PixelsPerPoint() const { return m_pixelsPerPoint; }
 
     SDL_Renderer* m_renderer;
     std::unique_ptr<SdlTextureStore> m_textures;
@@ -113,7 +111,7 @@ private:
     std::unique_ptr<SdlTextCache> m_texts;
 
     engine::AffineTransform m_designToTarget;
-    float m_pixelsPerPoint = 1.0f;
+    float m_pixelsPerPoint = 1.0f;   // target pixels per design point, for text that should stay crisp
     struct Level
     {
         engine::AffineTransform world;

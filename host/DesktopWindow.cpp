@@ -119,10 +119,11 @@ int DesktopWindow::Run()
             m_err << "hearthbrew: no sound: " << audioError << "\n";
 
         SdlRenderer renderer(m_renderer);
-        director->setRenderer([&](engine::Scene* scene) {
+        auto draw = [&](engine::Scene* scene) {
             renderer.Render(scene);
             SDL_RenderPresent(m_renderer);
-        });
+        };
+        director->setRenderer(draw);
         if (!launched)
             code = HeadlessRunner::kExitBadInput;
 
@@ -158,10 +159,8 @@ int DesktopWindow::Run()
                 continue;
             const double start = Now();
             director->mainLoop(start);
-            if (!director->getRunningScene()) {
-                renderer.Render(nullptr);
-                SDL_RenderPresent(m_renderer);
-            }
+            if (!director->getRunningScene())
+                draw(nullptr);
             // Vsync may already have waited; a faster screen still gets 60 frames a second.
             const double left = start + director->getAnimationInterval() - Now();
             if (left > 0.001)

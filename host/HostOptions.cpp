@@ -53,6 +53,73 @@ bool ParseUnsigned(const std::string& text, unsigned long long limit, unsigned l
     return true;
 }
 
+// "A<separator>B", both from 1 to their limits.
+bool ParsePair(const std::string& text, char separator, unsigned long long limitA, unsigned long long limitB,
+               unsigned long long* a, unsigned long long* b)
+{
+    const size_t at = text.find(separator);
+    return at != std::string::npos && ParseUnsigned(text.substr(0, at), limitA, a)
+           && ParseUnsigned(text.substr(at + 1), limitB, b) && *a != 0 && *b != 0;
+}
+
+// A file or directory name: anything but empty.
+std::string TakeName(const std::string& value, std::string* name, const char* whenEmpty)
+{
+    if (value.empty())
+        return whenEmpty;
+    *name = value;
+    return "";
+}
+
+// Each reads its value into the options; what it returns is the error, "" when fine.
+struct ValueOption { const char* name; std::string (*read)(const std::string& value, HostOptions* o); };
+const ValueOption kValueOptions[] = {
+    {"--script", [](const std::string& value, HostOptions* o) {
+         return TakeName(value, &o->scriptPath, "--script needs a file name");
+     }},
+    {"--frame", [](const std::string& value, HostOptions* o) -> std::string {
+         if (!HostOptions::ParseFrame(value, &o->frame))
+             return "--frame wants WIDTHxHEIGHT in pixels (such as 1280x720), got '" + value + "'";
+         return "";
+     }},
+    {"--language", [](const std::string& value, HostOptions* o) -> std::string {
+         if (HostOptions::ParseLanguage(value, &o->language))
+             return "";
+         std::string codes;
+         for (const LanguageCode& entry : kLanguageCodes)
+             codes += std::string(codes.empty() ? "" : ", ") + entry.code;
+         return "unknown language '" + value + "' (one of " + codes + ")";
+     }},
+    {"--store", [](const std::string& value, HostOptions* o) {
+         return TakeName(value, &o->storeDir, "--store needs a directory");
+     }},
+    {"--assets", [](const std::string& value, HostOptions* o) {
+         return TakeName(value, &o->assetsDir, "--assets needs a directory");
+     }},
+    {"--seed", [](const std::string& value, HostOptions* o) -> std::string {
+         unsigned long long seed = 0;
+         if (!ParseUnsigned(value, 0xffffffffULL, &seed))
+             return "--seed wants a whole number from 0 to 4294967295, got '" + value + "'";
+         o->hasSeed = true;
+         o->seed = uint32_t(seed);
+         return "";
+     }},
+    {"--date", [](const std::string& value, HostOptions* o) -> std::string {
+         if (!HostOptions::ParseDate(value, &o->date))
+             return "--date wants YYYY-MM-DDTHH:MM:SS (UTC) or epoch seconds, got '" + value + "'";
+         o->hasDate = true;
+         return "";
+     }},
+    {"--screenshot", [](const std::string& value, HostOptions* o) {
+         return TakeName(value, &o->screenshotPath, "--screenshot needs a file name");
+     }},
+    {"--level", [](const std::string& value, HostOptions* o) -> std::string {
+         if (!HostOptions::ParseLevel(value, &o->levelMap, &o->level))
+             return "--level wants MAP:LEVEL, map 1 to 7 and level 1 to 40 (such as 1:2), got '" + value + "'";
+         return "";
+     }},
+};
+
 } // namespace
 
 bool HostOptions::ParseDate(const std::string& text, int64_t* seconds)
@@ -88,12 +155,8 @@ bool HostOptions::ParseDate(const std::string& text, int64_t* seconds)
 
 bool HostOptions::ParseLevel(const std::string& text, int* map, int* level)
 {
-    const size_t colon = text.find(':');
-    if (colon == std::string::npos)
-        return false;
     unsigned long long m = 0, l = 0;
-    if (!ParseUnsigned(text.substr(0, colon), kMapCount, &m) || !ParseUnsigned(text.substr(colon + 1), kLevelsPerMap, &l)
-        || m == 0 || l == 0)
+    if (!ParsePair(text, ':', kMapCount, kLevelsPerMap, &m, &l))
         return false;
     *map = int(m);
     *level = int(l);
@@ -102,12 +165,8 @@ bool HostOptions::ParseLevel(const std::string& text, int* map, int* level)
 
 bool HostOptions::ParseFrame(const std::string& text, engine::Size* frame)
 {
-    const size_t x = text.find('x');
-    if (x == std::string::npos)
-        return false;
     unsigned long long w = 0, h = 0;
-    if (!ParseUnsigned(text.substr(0, x), kMaxFrameSide, &w) || !ParseUnsigned(text.substr(x + 1), kMaxFrameSide, &h)
-        || w == 0 || h == 0)
+    if (!ParsePair(text, 'x', kMaxFrameSide, kMaxFrameSide, &w, &h))
         return false;
     *frame = engine::Size(float(w), float(h));
     return true;
@@ -152,59 +211,17 @@ bool HostOptions::Parse(const std::vector<std::string>& args, HostOptions* optio
         if (arg == "--demo") { o.demo = true; continue; }
         if (arg == "--help" || arg == "-h") { o.help = true; continue; }
 
-        static const char* const kWithValue[] = {"--script", "--frame", "--language", "--store",
-                                                 "--assets", "--seed", "--date", "--screenshot",
-                                                 "--level"};
-        bool known = false;
-        for (const char* name : kWithValue)
-            known = known || arg == name;
-        if (!known)
+        const ValueOption* option = nullptr;
+        for (const ValueOption& entry : kValueOptions)
+            if (arg == entry.name)
+                option = &entry;
+        if (!option)
             return fail("unknown option '" + arg + "'");
         if (i + 1 >= args.size())
             return fail("option '" + arg + "' needs a value");
-        const std::string& value = args[++i];
-
-        if (arg == "--script") {
-            if (value.empty())
-                return fail("--script needs a file name");
-            o.scriptPath = value;
-        } else if (arg == "--screenshot") {
-            if (value.empty())
-                return fail("--screenshot needs a file name");
-            o.screenshotPath = value;
-        } else if (arg == "--frame") {
-            if (!ParseFrame(value, &o.frame))
-                return fail("--frame wants WIDTHxHEIGHT in pixels (such as 1280x720), got '" + value + "'");
-        } else if (arg == "--language") {
-            if (!ParseLanguage(value, &o.language)) {
-                std::string codes;
-                for (const LanguageCode& entry : kLanguageCodes)
-                    codes += std::string(codes.empty() ? "" : ", ") + entry.code;
-                return fail("unknown language '" + value + "' (one of " + codes + ")");
-            }
-        } else if (arg == "--store") {
-            if (value.empty())
-                return fail("--store needs a directory");
-            o.storeDir = value;
-        } else if (arg == "--assets") {
-            if (value.empty())
-                return fail("--assets needs a directory");
-            o.assetsDir = value;
-        } else if (arg == "--seed") {
-            unsigned long long seed = 0;
-            if (!ParseUnsigned(value, 0xffffffffULL, &seed))
-                return fail("--seed wants a whole number from 0 to 4294967295, got '" + value + "'");
-            o.hasSeed = true;
-            o.seed = uint32_t(seed);
-        } else if (arg == "--date") {
-            if (!ParseDate(value, &o.date))
-                return fail("--date wants YYYY-MM-DDTHH:MM:SS (UTC) or epoch seconds, got '" + value + "'");
-            o.hasDate = true;
-        } else if (arg == "--level") {
-            if (!ParseLevel(value, &o.levelMap, &o.level))
-                return fail("--level wants MAP:LEVEL, map 1 to 7 and level 1 to 40 (such as 1:2), got '" + value
-                            + "'");
-        }
+        const std::string message = option->read(args[++i], &o);
+        if (!message.empty())
+            return fail(message);
     }
     if (o.demo && !o.scriptPath.empty())
         return fail("--demo and --script cannot go together");

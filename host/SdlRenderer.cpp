@@ -518,7 +518,7 @@ void SdlRenderer::DrawText(const std::string& text, const TextLook& look, const 
     SdlTextCache::Request request;
     request.text = text;
     request.font = look.font;
-    request.pixelSize = std::clamp(int(std::lround(look.fontSize * PixelsPerPoint())), 1, 512);
+    request.pixelSize = std::clamp(int(std::lround(look.fontSize * m_pixelsPerPoint)), 1, 512);
     const float perPoint = float(request.pixelSize) / look.fontSize;
     request.outline = look.outline > 0 ? std::max(1, int(std::lround(look.outline * perPoint))) : 0;
     request.wrapWidth = look.wrapWidth > 0 ? int(std::lround(look.wrapWidth * perPoint)) : 0;

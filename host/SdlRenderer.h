@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/AffineTransform.h"
@@ -40,9 +41,6 @@ public:
     // Clears the target and draws root and its subtree; the caller presents.
     void Render(engine::Node* root);
 
-    SdlTextureStore& Textures() { return *m_textures; }
-    SdlTextCache& Texts() { return *m_texts; }
-
 private:
     // A picture laid out in a node's space: where its corners go and which
     // texels they show; (s, t) run over the picture, t upwards.
@@ -74,7 +72,7 @@ private:
     void DrawCharMap(engine::Label* label, const engine::AffineTransform& world, const engine::Color4B& tint);
     struct TextLook
     {
-        std::string font;
+        std::string_view font;    // the node's own name, alive while it is drawn
         float fontSize = 12;
         engine::TextHAlignment h = engine::TextHAlignment::CENTER;
         engine::TextVAlignment v = engine::TextVAlignment::CENTER;
@@ -106,8 +104,6 @@ private:
     engine::AffineTransform ToTarget(const engine::AffineTransform& world) const;
     void PushClip(const SDL_Rect& rect);
     void PopClip();
-    // Target pixels per design point, for text that should stay crisp.
-    float PixelsPerPoint() const { return m_pixelsPerPoint; }
 
     SDL_Renderer* m_renderer;
     std::unique_ptr<SdlTextureStore> m_textures;
@@ -115,7 +111,7 @@ private:
     std::unique_ptr<SdlTextCache> m_texts;
 
     engine::AffineTransform m_designToTarget;
-    float m_pixelsPerPoint = 1.0f;
+    float m_pixelsPerPoint = 1.0f;   // target pixels per design point, for text that should stay crisp
     struct Level
     {
         engine::AffineTransform world;

@@ -3,15 +3,19 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdio>
+
 #include "host/SdlFontBook.h"
 
 namespace {
 
-std::string KeyOf(const SdlTextCache::Request& r)
+void KeyOf(const SdlTextCache::Request& r, std::string* key)
 {
     // The text goes last: it may hold any byte, the rest cannot.
-    return r.font + '\x1f' + std::to_string(r.pixelSize) + '\x1f' + std::to_string(r.outline) + '\x1f'
-           + std::to_string(r.wrapWidth) + '\x1f' + std::to_string(int(r.align)) + '\x1f' + r.text;
+    char numbers[64];
+    std::snprintf(numbers, sizeof numbers, "\x1f%d\x1f%d\x1f%d\x1f%d\x1f", r.pixelSize, r.outline, r.wrapWidth,
+                  int(r.align));
+    key->assign(r.font).append(numbers).append(r.text);
 }
 
 int WrappedAlign(engine::TextHAlignment align)
@@ -44,13 +48,14 @@ void SdlTextCache::Free(Rendered& rendered)
 
 SDL_Texture* SdlTextCache::Render(const Request& request, int outline, int* width, int* height)
 {
-    TTF_Font* font = m_fonts.Open(request.font, request.text, request.pixelSize, outline);
+    const std::string text(request.text);
+    TTF_Font* font = m_fonts.Open(std::string(request.font), text, request.pixelSize, outline);
     if (!font)
         return nullptr;
     TTF_SetFontWrappedAlign(font, WrappedAlign(request.align));
     const SDL_Color white{255, 255, 255, 255};
     const int wrap = request.wrapWidth > 0 ? request.wrapWidth + 2 * outline : 0;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), white, Uint32(wrap));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, Uint32(wrap));
     if (!surface)
         return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
@@ -66,18 +71,18 @@ SDL_Texture* SdlTextCache::Render(const Request& request, int outline, int* widt
 
 const SdlTextCache::Rendered& SdlTextCache::Get(const Request& request)
 {
-    const std::string key = KeyOf(request);
-    auto it = m_entries.find(key);
+    KeyOf(request, &m_key);
+    auto it = m_entries.find(m_key);
     if (it == m_entries.end()) {
         Entry entry;
         // Blank text has no surface to render; it stays in as nothing to show.
-        if (request.text.find_first_not_of(" \t\n") != std::string::npos) {
+        if (request.text.find_first_not_of(" \t\n") != std::string_view::npos) {
             Rendered& r = entry.rendered;
             r.fill = Render(request, 0, &r.width, &r.height);
             if (r.fill && request.outline > 0)
                 r.outline = Render(request, request.outline, &r.outlineWidth, &r.outlineHeight);
         }
-        it = m_entries.emplace(key, entry).first;
+        it = m_entries.emplace(m_key, entry).first;
     }
     it->second.lastUsed = m_frame;
     return it->second.rendered;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/Label.h"
@@ -21,8 +21,9 @@ public:
 
     struct Request
     {
-        std::string text;
-        std::string font;
+        // Views into the node being drawn: a lookup copies nothing.
+        std::string_view text;
+        std::string_view font;
         int pixelSize = 0;
         int outline = 0;          // pixels, 0 for none
         int wrapWidth = 0;        // pixels, 0 wraps at newlines only
@@ -45,7 +46,6 @@ public:
 
     const Rendered& Get(const Request& request);
     void EndFrame();
-    size_t Count() const { return m_entries.size(); }
 
 private:
     struct Entry
@@ -60,5 +60,6 @@ private:
     SDL_Renderer* m_renderer;
     SdlFontBook& m_fonts;
     std::unordered_map<std::string, Entry> m_entries;
+    std::string m_key;   // reused, so a hit allocates nothing
     uint64_t m_frame = 0;
 };

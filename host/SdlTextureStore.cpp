@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <vector>
 
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -27,17 +26,11 @@ SdlTextureStore::SdlTextureStore(SDL_Renderer* renderer) : m_renderer(renderer) 
 
 SdlTextureStore::~SdlTextureStore()
 {
-    Clear();
-}
-
-void SdlTextureStore::Clear()
-{
     for (auto& entry : m_entries) {
         if (entry.second.sdl)
             SDL_DestroyTexture(entry.second.sdl);
         entry.first->release();
     }
-    m_entries.clear();
 }
 
 SDL_Texture* SdlTextureStore::Get(engine::Texture2D* texture)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 
@@ -28,8 +27,6 @@ public:
     SDL_Texture* Get(engine::Texture2D* texture);
     // Lets go of what was not drawn for kIdleFrames frames.
     void EndFrame();
-    void Clear();
-    size_t Count() const { return m_entries.size(); }
 
 private:
     struct Entry

@@ -62,13 +62,7 @@ int main(int argc, char** argv)
         std::cerr << "hearthbrew: cannot read script '" << options.scriptPath << "'\n";
         return HeadlessRunner::kExitBadInput;
     }
-    // Checked whole first: a bad line stops the run before the game starts.
-    const HostScript script = HostScript::Parse(text);
-    if (!script.IsValid()) {
-        for (const std::string& line : script.Errors())
-            std::cerr << line << "\n";
-        return HeadlessRunner::kExitBadInput;
-    }
+    // Run checks the script whole first: a bad line stops it before the game starts.
     HeadlessRunner runner(options, std::cout, std::cerr);
-    return runner.Run(script);
+    return runner.Run(HostScript::Parse(text));
 }

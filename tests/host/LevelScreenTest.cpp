@@ -14,7 +14,6 @@
 #include "host/HeadlessRunner.h"
 #include "level/GameStatus.h"
 #include "level/SceneGame.h"
-#include "loading/SlimeLoadingScene.h"
 #include "support/LevelFixture.h"
 
 using engine::Director;
@@ -89,12 +88,12 @@ TEST(LevelScreen, HouseLevelDrawsItsScreenAndItsClockTicksOnIt)
     options.date = 1798718400;
     options.hasSeed = true;
     options.seed = 7;
+    // Opened as the level list opens it: through the slime curtain.
+    options.levelMap = kMap;
+    options.level = kLevel;
     std::ostringstream out, err;
     HeadlessRunner runner(options, out, err);
     ASSERT_TRUE(runner.Launch()) << err.str();
-
-    // The way a level opens from the level list: through the slime curtain.
-    Director::getInstance()->replaceScene(SlimeLoadingScene::scene(4, kMap, kLevel));
     for (int i = 0; i < 10 * 60 && !RunningLevel(); ++i)
         StepSeconds(1.0f / 60);
     SceneGame* level = RunningLevel();

@@ -1,16 +1,12 @@
 #include "kitchens/KitchenGoodsLayer.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 
-#include "common/FrameSprite.h"
 #include "common/McAnimation.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
-#include "engine/Sprite.h"
 #include "engine/StringUtils.h"
 #include "kitchens/KitchenLayer.h"
 
@@ -23,21 +19,6 @@ bool KitchenGoodsLayer::IsGoodsOpen(int map, int goods)
 int KitchenGoodsLayer::TopOpenLevel(int map)
 {
     return engine::SettingsStore::getInstance()->getInt(engine::StringFormat("Game_Scene_%d_Level", map), 1);
-}
-
-engine::Sprite* KitchenGoodsLayer::GoodsSprite(const std::string& name)
-{
-    return FrameSprite::Create(name);
-}
-
-void KitchenGoodsLayer::ChangeSprite(engine::Sprite* sprite, const std::string& name)
-{
-    FrameSprite::Change(sprite, name);
-}
-
-engine::Sprite* KitchenGoodsLayer::TouchSprite(const std::string& file)
-{
-    return engine::Sprite::create(file);
 }
 
 void KitchenGoodsLayer::RunGoodsAppear(engine::Node* item, float scale)

@@ -25,11 +25,6 @@ public:
     // Int "Game_Scene_%d_Level": the map's top open level (default 1).
     static int TopOpenLevel(int map);
 
-    // A picture by name, as FrameSprite finds it.
-    static engine::Sprite* GoodsSprite(const std::string& name);
-    static void ChangeSprite(engine::Sprite* sprite, const std::string& name);
-    // A plain image used only as a hit box.
-    static engine::Sprite* TouchSprite(const std::string& file);
     // The shared appear and pop of a new item: it and its children fade in
     // from nothing while the item pops around scale.
     static void RunGoodsAppear(engine::Node* item, float scale);

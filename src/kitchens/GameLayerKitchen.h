@@ -53,8 +53,6 @@ public:
     // An item is held (a drag flag or an extra flag such as the candy).
     virtual bool HoldsItem() const;
     bool IsTrashLidOpen() const { return m_trashLidOpen; }
-    engine::Sprite* GetTrashSprite() const { return m_trashSprite; }
-    engine::Node* GetTrashActNode() const { return m_trashAct; }
     const engine::Size& GetVisibleSize() const { return m_visibleSize; }
 
     // Where a released item returns and what it gets back there.

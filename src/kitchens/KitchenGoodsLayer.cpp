@@ -8,7 +8,6 @@
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/StringUtils.h"
-#include "kitchens/KitchenLayer.h"
 
 bool KitchenGoodsLayer::IsGoodsOpen(int map, int goods)
 {
@@ -47,7 +46,6 @@ bool KitchenGoodsLayer::InitGoods(KitchenLayer* kitchen, int map, bool readGoods
     if (!engine::Layer::init())
         return false;
     m_kitchen = kitchen;
-    m_kitchenNode = kitchen;
     m_map = map;
     m_visibleSize = engine::Director::getInstance()->getVisibleSize();
     if (readGoods)
@@ -74,8 +72,8 @@ int KitchenGoodsLayer::ClampedNum(int goods, int most) const
 
 engine::Node* KitchenGoodsLayer::Background(const std::string& name)
 {
-    if (m_kitchenNode)
-        if (engine::Node* node = m_kitchenNode->getChildByName(name))
+    if (m_kitchen)
+        if (engine::Node* node = m_kitchen->getChildByName(name))
             return node;
     return this;
 }

@@ -5,13 +5,12 @@
 #include "data/DataReadGame.h"
 #include "engine/Layer.h"
 #include "engine/Types.h"
+#include "kitchens/KitchenLayer.h"
 
 namespace engine {
 class Node;
 class Sprite;
 }
-
-class KitchenLayer;
 
 // Base of every station ("goods") of a kitchen: a layer with its own copy of
 // the data tables, the kitchen that owns it and the goods records of its map.
@@ -31,7 +30,6 @@ public:
     // A row of the layout table; a row outside it is logged and reads (0, 0).
     static engine::Vec2 LayoutPoint(int row);
 
-    KitchenLayer* GetKitchen() const { return m_kitchen; }
     int GetMap() const { return m_map; }
 
 protected:
@@ -53,9 +51,9 @@ protected:
     template <class T>
     T* FindGoods() const
     {
-        if (!m_kitchenNode)
+        if (!m_kitchen)
             return nullptr;
-        for (engine::Node* child : m_kitchenNode->getChildren())
+        for (engine::Node* child : m_kitchen->getChildren())
             if (T* goods = dynamic_cast<T*>(child))
                 return goods;
         return nullptr;
@@ -69,7 +67,6 @@ protected:
     void TeachShowInfoBg(bool lifted);
 
     KitchenLayer* m_kitchen = nullptr;        // borrowed: our parent
-    engine::Node* m_kitchenNode = nullptr;    // the same kitchen as a node
     engine::Size m_visibleSize;
     int m_map = 0;
 };

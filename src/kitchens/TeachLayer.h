@@ -117,9 +117,6 @@ protected:
     // playing, for a bubble of a map's own.
     engine::Label* CreateTextLabel() const;
     engine::Node* CreateElfin() const;
-    engine::Sprite* GetArrow() const { return m_arrow; }
-    engine::Node* GetElfin() const { return m_elfin; }
-    engine::Label* GetTextLabel() const { return m_label; }
     std::string TeachText(int textId, int textStep) const;
 
     int m_teachId = -1;

@@ -182,18 +182,18 @@ void GameLayerHouse::CreateGameUI()
     m_bg2->setName("bg_2");
     m_bg2->setPosition(x, 222);
     addChild(m_bg2, 60);
-    m_bg1 = FrameSprite::Create("GameScene/BackGround/bg_1.png");
-    m_bg1->setName("bg_1");
-    m_bg1->setPosition(x - 37, 166);
-    addChild(m_bg1, 40);
-    m_bg0 = FrameSprite::Create("GameScene/BackGround/bg_0.png");
-    m_bg0->setName("bg_0");
-    m_bg0->setPosition(x, 187);
-    addChild(m_bg0, 20);
+    engine::Sprite* bg1 = FrameSprite::Create("GameScene/BackGround/bg_1.png");
+    bg1->setName("bg_1");
+    bg1->setPosition(x - 37, 166);
+    addChild(bg1, 40);
+    engine::Sprite* bg0 = FrameSprite::Create("GameScene/BackGround/bg_0.png");
+    bg0->setName("bg_0");
+    bg0->setPosition(x, 187);
+    addChild(bg0, 20);
 
     engine::Sprite* glow = FrameSprite::Create("GameScene/BackGround/bg_0_0.png");
     glow->setPosition(339, 167);
-    m_bg0->addChild(glow, 2);
+    bg0->addChild(glow, 2);
     glow->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::FadeTo::create(0.85f, 178), engine::FadeTo::create(1.1166667f, 204),
         engine::FadeTo::create(1.0333333f, 173), engine::FadeTo::create(0.75f, 255))));

@@ -94,8 +94,6 @@ protected:
     // The trash sprite and its animation node on parent, then the idle animation.
     void CreateTrash(engine::Node* parent, int z, const std::string& picture, const engine::Vec2& at,
                      const engine::Vec2& actAt);
-    // The goods record of this map; an index outside the table reads an empty record.
-    const GoodsLevelRecord& Goods(int goods) const;
 
     int m_map = 0;
     engine::Size m_visibleSize;

@@ -53,17 +53,9 @@ bool KitchenGoodsLayer::InitGoods(KitchenLayer* kitchen, int map, bool readGoods
     return true;
 }
 
-const GoodsLevelRecord& KitchenGoodsLayer::Goods(int goods) const
-{
-    static const GoodsLevelRecord kNone{};
-    if (goods < 0 || goods >= kGoodsMax)
-        return kNone;
-    return CurGoodsTable[size_t(goods)];
-}
-
 int KitchenGoodsLayer::ClampedNum(int goods, int most) const
 {
-    const int num = Goods(goods).Num;
+    const int num = CurGoods(goods).Num;
     const int kept = std::clamp(num, 0, most);
     if (kept != num)
         engine::Log("map %d goods %d asks for %d places, showing %d", m_map, goods, num, kept);

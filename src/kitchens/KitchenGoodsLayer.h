@@ -38,8 +38,6 @@ protected:
     // Layer init, the owner, the visible size and, unless the station reads no
     // record, ReadGoodsLevelData of the map.
     bool InitGoods(KitchenLayer* kitchen, int map, bool readGoods = true);
-    // The record of a goods of this map; an index outside the table reads an empty record.
-    const GoodsLevelRecord& Goods(int goods) const;
     // "Num" of a goods kept within what the station can show: a record that
     // asks for more, or for less than none, is logged and clamped.
     int ClampedNum(int goods, int most) const;

@@ -33,7 +33,7 @@ bool BarbecueGoodsBread::init(KitchenLayer* kitchen)
 {
     if (!InitGoods(kitchen, 1))
         return false;
-    const int level = Goods(kGoods).Level;
+    const int level = CurGoods(kGoods).Level;
     m_artLevel = std::clamp(level, 0, kArtLevels - 1);
     if (m_artLevel != level)
         engine::Log("fryer art level %d is not drawn, showing %d", level, m_artLevel);
@@ -77,7 +77,7 @@ void BarbecueGoodsBread::AutoMakeFood(float /*dt*/)
     if (!IsCooking())
         return;
     ++m_counter;
-    if (m_counter < Goods(kGoods).MakeTime)
+    if (m_counter < CurGoods(kGoods).MakeTime)
         return;
     m_fryer->stopAllActions();
     m_fryer->setOpacity(255);

@@ -85,7 +85,7 @@ void BarbecueGoodsDrink::MovePingziPostInit(int b)
         m_bottles[size_t(b)].state = kReady;
     });
     sprite->runAction(engine::Sequence::create(
-        engine::MoveTo::create(float(Goods(kGoods).MakeTime), LayoutPoint(11 + b)), ready,
+        engine::MoveTo::create(float(CurGoods(kGoods).MakeTime), LayoutPoint(11 + b)), ready,
         engine::MoveBy::create(1.0f / 30, engine::Vec2(0, -5)), engine::MoveBy::create(0.1f, engine::Vec2(0, 52)),
         engine::MoveBy::create(1.0f / 12, engine::Vec2(0, -1.6f)),
         engine::MoveBy::create(0.1f, engine::Vec2(0, -11.4f)),

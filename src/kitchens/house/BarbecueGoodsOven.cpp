@@ -98,7 +98,7 @@ bool BarbecueGoodsOven::InCookingTeach() const
 
 float BarbecueGoodsOven::CookTime() const
 {
-    return InCookingTeach() ? kTeachCookTime : float(Goods(kGoods).MakeTime);
+    return InCookingTeach() ? kTeachCookTime : float(CurGoods(kGoods).MakeTime);
 }
 
 void BarbecueGoodsOven::SetSmoke(Place& place, const char* file, int opacity)
@@ -162,7 +162,7 @@ void BarbecueGoodsOven::RoastStateChange(float /*dt*/)
 {
     const bool cookingTeach = InCookingTeach();
     const float cookTime = CookTime();
-    const float badTime = float(Goods(kGoods).BadTime);
+    const float badTime = float(CurGoods(kGoods).BadTime);
     for (int s = 0; s < m_num; ++s) {
         Place& place = m_places[size_t(s)];
         if (place.state != kCooking && place.state != kRipe)

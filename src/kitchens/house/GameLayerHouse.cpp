@@ -134,7 +134,7 @@ bool GameLayerHouse::init(GameStatus* status, int levelInMap, SceneGame* scene)
     m_candyHeld = false;
     m_ballHeld = false;
 
-    m_beltTime = Goods(kGoodsBelt).MakeTime;
+    m_beltTime = CurGoods(kGoodsBelt).MakeTime;
     if (m_beltTime < 2) {
         // A locked belt reads an all-zero record; its loop time would be zero or less.
         engine::Log("house belt time %d is too short, running at %d", m_beltTime, kSaneBeltTime);
@@ -548,20 +548,20 @@ int GameLayerHouse::HeldPartsPrice() const
         for (int place : {int(BarbecueGoodsPanzi::kPlaceRedChili), int(BarbecueGoodsPanzi::kPlaceGreen)}) {
             const int goods = m_panzi->GetPlateMaterial(plate, place);
             if (goods != -1)
-                sum += Goods(goods).GamePrice;
+                sum += CurGoods(goods).GamePrice;
         }
         return sum;
     }
     case kDragGrill:
         if (!m_oven)
             return 0;
-        return Goods(m_oven->GetPlaceKind(m_oven->GetHeldPlace()) == 4 ? 4 : 5).GamePrice;
+        return CurGoods(m_oven->GetPlaceKind(m_oven->GetHeldPlace()) == 4 ? 4 : 5).GamePrice;
     case kDragBottle:
         return m_drink ? HouseBreakMoney(m_drink->GetBottleDish(m_drink->GetHeldBottle())) : 0;
     case kDragRedChili:
-        return Goods(kDragRedChili).GamePrice;
+        return CurGoods(kDragRedChili).GamePrice;
     case kDragGreen:
-        return Goods(kDragGreen).GamePrice;
+        return CurGoods(kDragGreen).GamePrice;
     default:
         return 0;   // the ball and the candy cost nothing
     }

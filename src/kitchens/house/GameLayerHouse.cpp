@@ -131,8 +131,6 @@ bool GameLayerHouse::init(GameStatus* status, int levelInMap, SceneGame* scene)
 {
     if (!InitGameKitchen(kMap, status, levelInMap, scene))
         return false;
-    m_candyHeld = false;
-    m_ballHeld = false;
 
     m_beltTime = CurGoods(kGoodsBelt).MakeTime;
     if (m_beltTime < 2) {
@@ -154,8 +152,6 @@ bool GameLayerHouse::init(GameStatus* status, int levelInMap, SceneGame* scene)
     CreateGoodsFunction();
     CreateOtherGoods();
 
-    m_queue.fill(ConveyorEntry{});
-    m_queueCount = 0;
     schedule([this](float dt) { AutoCreateFood(dt); }, GetReleaseInterval(), "AutoCreateFood");
 
     GameControl::CreateBlackScreen(this);
@@ -459,7 +455,7 @@ bool GameLayerHouse::HoldsItem() const
 
 void GameLayerHouse::ClearExtraFlags()
 {
-    m_candyHeld = false;
+    GameLayerKitchen::ClearExtraFlags();
     m_ballHeld = false;
 }
 

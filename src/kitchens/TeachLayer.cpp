@@ -124,14 +124,14 @@ bool TeachLayer::InitTeach(SceneGame* scene, int map)
     m_texts = engine::PropertyList::readStringDictionary(kTextFile);
     m_teachId = -1;
     m_teachStep = -1;
-    m_listener = engine::EventListenerTouchOneByOne::create();
-    m_listener->setSwallowTouches(false);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
     // The kitchen gets the same touch: a tap advances a text step and still
     // reaches whatever lies under it.
-    m_listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    m_listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { TouchClickTeach(); };
-    m_listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { TouchClickTeach(); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_listener, this);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { TouchClickTeach(); };
+    listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { TouchClickTeach(); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     return true;
 }
 

@@ -212,9 +212,7 @@ bool BarbecueGoodsPanzi::PanziTouchTag(const engine::Vec2& point, bool drop, int
         engine::Sprite* tag = FrameSprite::Create(engine::StringFormat("GameScene/MovGoods/qiu_%d.png", plate.ball));
         tag->setPosition(13, 104);
         plate.plate->addChild(tag, 10);
-        tag->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::MoveBy::create(0.75f, engine::Vec2(0, 7)),
-                                     engine::MoveBy::create(0.75f, engine::Vec2(0, -7)))));
+        BobTag(tag);
     }
     return true;
 }
@@ -230,6 +228,12 @@ void BarbecueGoodsPanzi::DeleteHamburg()
         plate.touch->removeFromParent();
     plate = Plate{};
     m_movePlate = -1;
+}
+
+void BarbecueGoodsPanzi::BobTag(engine::Node* tag)
+{
+    tag->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::MoveBy::create(0.75f, engine::Vec2(0, 7)), engine::MoveBy::create(0.75f, engine::Vec2(0, -7)))));
 }
 
 int BarbecueGoodsPanzi::DishFor(int main, bool redChili, bool green)

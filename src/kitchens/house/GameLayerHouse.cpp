@@ -101,12 +101,6 @@ void Flicker(engine::Node* node)
         engine::FadeTo::create(1.6666666f, 204), engine::FadeTo::create(1.6666666f, 255))));
 }
 
-void Bob(engine::Node* node)
-{
-    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveBy::create(0.75f, engine::Vec2(0, 7)), engine::MoveBy::create(0.75f, engine::Vec2(0, -7)))));
-}
-
 // The belt loop: from the left, across two screen widths, back to the left.
 engine::Action* BeltLoop(float x, float period)
 {
@@ -762,7 +756,7 @@ engine::Node* GameLayerHouse::CreateFoodKind(bool onBelt, int dishId, int ball)
         engine::Sprite* number = FrameSprite::Create(engine::StringFormat("GameScene/MovGoods/qiu_%d.png", ball));
         number->setPosition(-15, 102);
         dish->addChild(number, 10);
-        Bob(number);
+        BarbecueGoodsPanzi::BobTag(number);
     }
     return dish;
 }

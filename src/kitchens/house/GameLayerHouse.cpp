@@ -547,7 +547,7 @@ int GameLayerHouse::HeldPartsPrice() const
             return 0;
         return CurGoods(m_oven->GetPlaceKind(m_oven->GetHeldPlace()) == 4 ? 4 : 5).GamePrice;
     case kDragBottle:
-        return m_drink ? HouseBreakMoney(m_drink->GetBottleDish(m_drink->GetHeldBottle())) : 0;
+        return m_drink ? HouseBreakMoney(m_drink->GetMoveFoodID()) : 0;
     case kDragRedChili:
         return CurGoods(kDragRedChili).GamePrice;
     case kDragGreen:

@@ -302,6 +302,14 @@ int DataReadGame::CountFoodMoneyList(std::initializer_list<int> goods) const
     return total;
 }
 
+const GoodsLevelRecord& DataReadGame::CurGoods(int goods) const
+{
+    static const GoodsLevelRecord kNone{};
+    if (goods < 0 || goods >= kGoodsMax)
+        return kNone;
+    return CurGoodsTable[size_t(goods)];
+}
+
 int DataReadGame::HouseBreakMoney(int dish) const
 {
     constexpr int kDishGoods[15][3] = {

@@ -60,6 +60,8 @@ public:
         return CountFoodMoneyList({int(goods)...});
     }
     int CountFoodMoneyList(std::initializer_list<int> goods) const;
+    // The current record of a goods; an index outside the table reads an empty record.
+    const GoodsLevelRecord& CurGoods(int goods) const;
 
     // Price of a dish id on maps 1 to 6 from the stations' current prices;
     // ReadGoodsLevelData of the same map must have run before.

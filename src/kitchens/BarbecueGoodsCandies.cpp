@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAnimation.h"
 #include "common/McAudio.h"
@@ -88,17 +89,6 @@ std::string StockKey(int map)
     return engine::StringFormat("Game_Candies_Scene_%d_Num", map);
 }
 
-// Fades a node and its children in over 1/12 s.
-void FadeInWithChildren(engine::Node* node)
-{
-    node->setOpacity(0);
-    node->runAction(McAnimation::SeActOutGood());
-    for (engine::Node* child : node->getChildren()) {
-        child->setOpacity(0);
-        child->runAction(McAnimation::SeActOutGood());
-    }
-}
-
 void FadeOutWithChildren(engine::Node* node)
 {
     node->runAction(engine::FadeOut::create(0.5f));
@@ -162,8 +152,7 @@ engine::Vec2 BarbecueGoodsCandies::CandyHome(int i) const
         return engine::Vec2();
     if (m_look->firstPointRow < 0)
         return m_look->points[size_t(i)];
-    const int row = m_look->firstPointRow + i;
-    return row < kLayoutPointCount ? LayoutPointTable[row] : engine::Vec2();
+    return LayoutPoint(m_look->firstPointRow + i);
 }
 
 engine::Sprite* BarbecueGoodsCandies::GetCandy(int i) const
@@ -198,7 +187,7 @@ void BarbecueGoodsCandies::CreateCandiesMiss()
     m_button->setName("CandiesBuy");
     m_background->addChild(m_button, 15);
 
-    engine::Sprite* diamond = GoodsSprite(kDiamondPicture);
+    engine::Sprite* diamond = FrameSprite::Create(kDiamondPicture);
     diamond->setPosition(engine::Vec2(28, 89));
     diamond->setScale(0.5f);
     m_button->addChild(diamond, 2);
@@ -219,7 +208,7 @@ void BarbecueGoodsCandies::CreateGoodsInit()
 {
     m_stock = ReadStock(m_map);
     for (int i = 0; i < kCandies; ++i) {
-        engine::Sprite* candy = GoodsSprite(m_look->pictures[size_t(i)]);
+        engine::Sprite* candy = FrameSprite::Create(m_look->pictures[size_t(i)]);
         candy->setPosition(CandyHome(i));
         candy->setRotation(m_look->rotations[size_t(i)]);
         candy->setScaleX(m_look->scalesX[size_t(i)]);
@@ -231,21 +220,20 @@ void BarbecueGoodsCandies::CreateGoodsInit()
         m_button->setVisible(m_stock == 0);
         m_button->setEnabled(m_stock == 0);
     }
-    m_touch = TouchSprite(m_look->touchSprite);
+    m_touch = engine::Sprite::create(m_look->touchSprite);
     m_touch->setPosition(m_look->touchPoint);
     m_touch->setName("CandiesTouch");
     m_background->addChild(m_touch, 2);
     if (m_look->separateDrag) {
-        m_drag = GoodsSprite(m_look->dragPicture);
+        m_drag = FrameSprite::Create(m_look->dragPicture);
         m_drag->setVisible(false);
         m_background->addChild(m_drag, 2);
     }
-    m_built = true;
 }
 
 bool BarbecueGoodsCandies::IfTouchGoodsMain(const engine::Vec2& point)
 {
-    if (!m_built || m_stock <= 0 || m_held != -1 || !GameControl::IfRectTouch(m_touch, point))
+    if (!IsBuilt() || m_stock <= 0 || m_held != -1 || !GameControl::IfRectTouch(m_touch, point))
         return false;
     McAudio::playEffect(18);
     m_held = kCandies - m_stock;
@@ -274,8 +262,7 @@ void BarbecueGoodsCandies::DeleteCandiesFunc()
         m_button->setEnabled(true);
         m_button->setVisible(true);
         m_button->stopAllActions();
-        FadeInWithChildren(m_button);
-        m_button->runAction(McAnimation::SeActScaleGood(m_button->getScale()));
+        RunGoodsAppear(m_button, m_button->getScale());
     }
 }
 
@@ -317,7 +304,7 @@ void BarbecueGoodsCandies::BuyCandFunc()
 {
     // The button shows only at stock 0; a refill at any other moment would
     // take diamonds for nothing.
-    if (!m_built || m_stock > 0)
+    if (!IsBuilt() || m_stock > 0)
         return;
     const int diamonds = Store().getInt(kGemKey, 0);
     if (diamonds < GetPrice()) {

@@ -80,7 +80,7 @@ public:
     static int CandyZ(int i) { return 15 - i; }
     engine::Button* GetBuyButton() const { return m_button; }
     engine::Label* GetPriceLabel() const { return m_priceLabel; }
-    bool IsBuilt() const { return m_built; }
+    bool IsBuilt() const { return m_touch != nullptr; }
 
 protected:
     BarbecueGoodsCandies() = default;
@@ -92,11 +92,10 @@ private:
     const CandiesLook* m_look = nullptr;
     engine::Node* m_background = nullptr;            // a kitchen sprite (or us)
     std::array<engine::Sprite*, kCandies> m_candy{}; // children of the background
-    engine::Sprite* m_touch = nullptr;               // child of the background
+    engine::Sprite* m_touch = nullptr;               // child of the background; null until built
     engine::Sprite* m_drag = nullptr;                // map 3 only
     engine::Button* m_button = nullptr;              // child of the background
     engine::Label* m_priceLabel = nullptr;           // child of the button
     int m_stock = 0;
     int m_held = -1;
-    bool m_built = false;
 };

@@ -34,14 +34,6 @@ bool GameLayerKitchen::InitGameKitchen(int map, GameStatus* status, int levelInM
     return true;
 }
 
-const GoodsLevelRecord& GameLayerKitchen::Goods(int goods) const
-{
-    static const GoodsLevelRecord kNone{};
-    if (goods < 0 || goods >= kGoodsMax)
-        return kNone;
-    return CurGoodsTable[size_t(goods)];
-}
-
 bool GameLayerKitchen::GetDragFlag(int kind) const
 {
     return kind >= 0 && kind < kMaxDragKinds && m_dragFlags[size_t(kind)];

@@ -53,8 +53,6 @@ public:
     // An item is held (a drag flag or an extra flag such as the candy).
     virtual bool HoldsItem() const;
     bool IsTrashLidOpen() const { return m_trashLidOpen; }
-    engine::Sprite* GetTrashSprite() const { return m_trashSprite; }
-    engine::Node* GetTrashActNode() const { return m_trashAct; }
     const engine::Size& GetVisibleSize() const { return m_visibleSize; }
 
     // Where a released item returns and what it gets back there.
@@ -96,8 +94,6 @@ protected:
     // The trash sprite and its animation node on parent, then the idle animation.
     void CreateTrash(engine::Node* parent, int z, const std::string& picture, const engine::Vec2& at,
                      const engine::Vec2& actAt);
-    // The goods record of this map; an index outside the table reads an empty record.
-    const GoodsLevelRecord& Goods(int goods) const;
 
     int m_map = 0;
     engine::Size m_visibleSize;

@@ -1,18 +1,13 @@
 #include "kitchens/KitchenGoodsLayer.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 
-#include "common/FrameSprite.h"
 #include "common/McAnimation.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
-#include "engine/Sprite.h"
 #include "engine/StringUtils.h"
-#include "kitchens/KitchenLayer.h"
 
 bool KitchenGoodsLayer::IsGoodsOpen(int map, int goods)
 {
@@ -23,21 +18,6 @@ bool KitchenGoodsLayer::IsGoodsOpen(int map, int goods)
 int KitchenGoodsLayer::TopOpenLevel(int map)
 {
     return engine::SettingsStore::getInstance()->getInt(engine::StringFormat("Game_Scene_%d_Level", map), 1);
-}
-
-engine::Sprite* KitchenGoodsLayer::GoodsSprite(const std::string& name)
-{
-    return FrameSprite::Create(name);
-}
-
-void KitchenGoodsLayer::ChangeSprite(engine::Sprite* sprite, const std::string& name)
-{
-    FrameSprite::Change(sprite, name);
-}
-
-engine::Sprite* KitchenGoodsLayer::TouchSprite(const std::string& file)
-{
-    return engine::Sprite::create(file);
 }
 
 void KitchenGoodsLayer::RunGoodsAppear(engine::Node* item, float scale)
@@ -66,7 +46,6 @@ bool KitchenGoodsLayer::InitGoods(KitchenLayer* kitchen, int map, bool readGoods
     if (!engine::Layer::init())
         return false;
     m_kitchen = kitchen;
-    m_kitchenNode = kitchen;
     m_map = map;
     m_visibleSize = engine::Director::getInstance()->getVisibleSize();
     if (readGoods)
@@ -74,17 +53,9 @@ bool KitchenGoodsLayer::InitGoods(KitchenLayer* kitchen, int map, bool readGoods
     return true;
 }
 
-const GoodsLevelRecord& KitchenGoodsLayer::Goods(int goods) const
-{
-    static const GoodsLevelRecord kNone{};
-    if (goods < 0 || goods >= kGoodsMax)
-        return kNone;
-    return CurGoodsTable[size_t(goods)];
-}
-
 int KitchenGoodsLayer::ClampedNum(int goods, int most) const
 {
-    const int num = Goods(goods).Num;
+    const int num = CurGoods(goods).Num;
     const int kept = std::clamp(num, 0, most);
     if (kept != num)
         engine::Log("map %d goods %d asks for %d places, showing %d", m_map, goods, num, kept);
@@ -93,8 +64,8 @@ int KitchenGoodsLayer::ClampedNum(int goods, int most) const
 
 engine::Node* KitchenGoodsLayer::Background(const std::string& name)
 {
-    if (m_kitchenNode)
-        if (engine::Node* node = m_kitchenNode->getChildByName(name))
+    if (m_kitchen)
+        if (engine::Node* node = m_kitchen->getChildByName(name))
             return node;
     return this;
 }

@@ -5,13 +5,12 @@
 #include "data/DataReadGame.h"
 #include "engine/Layer.h"
 #include "engine/Types.h"
+#include "kitchens/KitchenLayer.h"
 
 namespace engine {
 class Node;
 class Sprite;
 }
-
-class KitchenLayer;
 
 // Base of every station ("goods") of a kitchen: a layer with its own copy of
 // the data tables, the kitchen that owns it and the goods records of its map.
@@ -25,18 +24,12 @@ public:
     // Int "Game_Scene_%d_Level": the map's top open level (default 1).
     static int TopOpenLevel(int map);
 
-    // A picture by name, as FrameSprite finds it.
-    static engine::Sprite* GoodsSprite(const std::string& name);
-    static void ChangeSprite(engine::Sprite* sprite, const std::string& name);
-    // A plain image used only as a hit box.
-    static engine::Sprite* TouchSprite(const std::string& file);
     // The shared appear and pop of a new item: it and its children fade in
     // from nothing while the item pops around scale.
     static void RunGoodsAppear(engine::Node* item, float scale);
     // A row of the layout table; a row outside it is logged and reads (0, 0).
     static engine::Vec2 LayoutPoint(int row);
 
-    KitchenLayer* GetKitchen() const { return m_kitchen; }
     int GetMap() const { return m_map; }
 
 protected:
@@ -45,8 +38,6 @@ protected:
     // Layer init, the owner, the visible size and, unless the station reads no
     // record, ReadGoodsLevelData of the map.
     bool InitGoods(KitchenLayer* kitchen, int map, bool readGoods = true);
-    // The record of a goods of this map; an index outside the table reads an empty record.
-    const GoodsLevelRecord& Goods(int goods) const;
     // "Num" of a goods kept within what the station can show: a record that
     // asks for more, or for less than none, is logged and clamped.
     int ClampedNum(int goods, int most) const;
@@ -58,9 +49,9 @@ protected:
     template <class T>
     T* FindGoods() const
     {
-        if (!m_kitchenNode)
+        if (!m_kitchen)
             return nullptr;
-        for (engine::Node* child : m_kitchenNode->getChildren())
+        for (engine::Node* child : m_kitchen->getChildren())
             if (T* goods = dynamic_cast<T*>(child))
                 return goods;
         return nullptr;
@@ -74,7 +65,6 @@ protected:
     void TeachShowInfoBg(bool lifted);
 
     KitchenLayer* m_kitchen = nullptr;        // borrowed: our parent
-    engine::Node* m_kitchenNode = nullptr;    // the same kitchen as a node
     engine::Size m_visibleSize;
     int m_map = 0;
 };

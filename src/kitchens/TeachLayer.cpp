@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -14,7 +15,6 @@
 #include "engine/PropertyList.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/StringUtils.h"
 #include "level/SceneGame.h"
 
@@ -52,13 +52,6 @@ const TeachLayer::TextStyle kTextStyles[DataGame::kLanguageCount] = {
 const engine::Vec2 kTrashBubbleAt(420, 190);
 
 constexpr const char* kLanguagePrefix[DataGame::kLanguageCount] = {"en_", "", "", "Jp_", "Ko_", "De_"};
-
-engine::Sprite* Picture(const std::string& name)
-{
-    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrame(name))
-        return engine::Sprite::createWithSpriteFrame(frame);
-    return engine::Sprite::create(name);
-}
 
 engine::Action* Pulse()
 {
@@ -131,14 +124,14 @@ bool TeachLayer::InitTeach(SceneGame* scene, int map)
     m_texts = engine::PropertyList::readStringDictionary(kTextFile);
     m_teachId = -1;
     m_teachStep = -1;
-    m_listener = engine::EventListenerTouchOneByOne::create();
-    m_listener->setSwallowTouches(false);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
     // The kitchen gets the same touch: a tap advances a text step and still
     // reaches whatever lies under it.
-    m_listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    m_listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { TouchClickTeach(); };
-    m_listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { TouchClickTeach(); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_listener, this);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { TouchClickTeach(); };
+    listener->onTouchCancelled = [this](engine::Touch*, engine::Event*) { TouchClickTeach(); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     return true;
 }
 
@@ -165,12 +158,12 @@ void TeachLayer::CreateShowInfoBg(int textId, int textStep)
 {
     if (m_infoBg)
         return;
-    m_infoBg = Picture(kBubble);
+    m_infoBg = FrameSprite::Create(kBubble);
     m_infoBg->setAnchorPoint(engine::Vec2(0, 0));
     m_infoBg->setName("TeachInfoBg");
     addChild(m_infoBg, 10);
 
-    m_arrow = Picture(kArrow);
+    m_arrow = FrameSprite::Create(kArrow);
     m_arrow->setName("TeachArrow");
     m_arrow->setVisible(false);
     m_infoBg->addChild(m_arrow, 3);
@@ -190,11 +183,7 @@ void TeachLayer::SetBubblePicture(bool big)
 {
     if (!m_infoBg)
         return;
-    const char* name = big ? kBubbleBig : kBubble;
-    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->findSpriteFrame(name))
-        m_infoBg->setSpriteFrame(frame);
-    else
-        m_infoBg->setTexture(name);
+    FrameSprite::Change(m_infoBg, big ? kBubbleBig : kBubble);
 }
 
 void TeachLayer::setBgInfoPost(bool show, const engine::Vec2& pos, int arrowDir, int textId, int textStep,
@@ -309,7 +298,7 @@ void TeachLayer::TrashTeachCreate()
     SetTeachPending(kTrashTeachId, false);
 
     if (!m_trashBg) {
-        m_trashBg = Picture(kBubble);
+        m_trashBg = FrameSprite::Create(kBubble);
         m_trashBg->setAnchorPoint(engine::Vec2(0, 0));
         m_trashBg->setName("TrashTeachBg");
         addChild(m_trashBg, 11);
@@ -317,7 +306,7 @@ void TeachLayer::TrashTeachCreate()
         engine::Label* label = CreateTextLabel();
         label->setString(TeachText(kTrashTeachId, 0));
         m_trashBg->addChild(label, 2);
-        engine::Sprite* arrow = Picture(kArrow);
+        engine::Sprite* arrow = FrameSprite::Create(kArrow);
         arrow->setRotation(45.0f);
         arrow->setPosition(engine::Vec2(-12, -15));
         m_trashBg->addChild(arrow, 3);

@@ -8,7 +8,6 @@
 #include "engine/Types.h"
 
 namespace engine {
-class EventListenerTouchOneByOne;
 class Label;
 class Node;
 class Sprite;
@@ -117,9 +116,6 @@ protected:
     // playing, for a bubble of a map's own.
     engine::Label* CreateTextLabel() const;
     engine::Node* CreateElfin() const;
-    engine::Sprite* GetArrow() const { return m_arrow; }
-    engine::Node* GetElfin() const { return m_elfin; }
-    engine::Label* GetTextLabel() const { return m_label; }
     std::string TeachText(int textId, int textStep) const;
 
     int m_teachId = -1;
@@ -136,7 +132,6 @@ private:
     engine::Label* m_label = nullptr;             // child of the bubble
     engine::Node* m_arrows = nullptr;             // our child while shown
     engine::Sprite* m_trashBg = nullptr;          // our child
-    engine::EventListenerTouchOneByOne* m_listener = nullptr;   // the dispatcher's, bound to us
     std::string m_shownText;
     std::unordered_map<std::string, std::string> m_texts;   // the dictionary, every language
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAudio.h"
 #include "engine/ActionInterval.h"
@@ -32,7 +33,7 @@ bool BarbecueGoodsBread::init(KitchenLayer* kitchen)
 {
     if (!InitGoods(kitchen, 1))
         return false;
-    const int level = Goods(kGoods).Level;
+    const int level = CurGoods(kGoods).Level;
     m_artLevel = std::clamp(level, 0, kArtLevels - 1);
     if (m_artLevel != level)
         engine::Log("fryer art level %d is not drawn, showing %d", level, m_artLevel);
@@ -45,28 +46,27 @@ void BarbecueGoodsBread::CreateGoodsInit()
 {
     if (!IsGoodsOpen(m_map, kGoods))
         return;
-    m_fryer = GoodsSprite("GameScene/MovGoods/Goods_3_pile.png");
+    m_fryer = FrameSprite::Create("GameScene/MovGoods/Goods_3_pile.png");
     m_fryer->setPosition(1008, 27);
     m_fryer->setVisible(false);
     Background("bg_1")->addChild(m_fryer, 2);
     engine::Node* bg2 = Background("bg_2");
-    m_fryerTouch = TouchSprite("GameScene/GoodsTouch/k_mianbao.png");
+    m_fryerTouch = engine::Sprite::create("GameScene/GoodsTouch/k_mianbao.png");
     m_fryerTouch->setPosition(1000, 97);
     bg2->addChild(m_fryerTouch);
-    m_tableTouch = TouchSprite("GameScene/GoodsTouch/t_mianbao.png");
+    m_tableTouch = engine::Sprite::create("GameScene/GoodsTouch/t_mianbao.png");
     m_tableTouch->setPosition(1010, 136);
     bg2->addChild(m_tableTouch, 2);
 }
 
 bool BarbecueGoodsBread::IfTouchGoodsPile(const engine::Vec2& point)
 {
-    if (GetPortionCount() > 0 || !m_fryerTouch || m_cooking || !GameControl::IfRectTouch(m_fryerTouch, point))
+    if (GetPortionCount() > 0 || !m_fryerTouch || IsCooking() || !GameControl::IfRectTouch(m_fryerTouch, point))
         return false;
     McAudio::playEffect(17);
     m_fryer->setVisible(true);
     m_fryer->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::FadeTo::create(1, 170), engine::FadeTo::create(1, 255))));
-    m_cooking = true;
     m_counter = 0;
     schedule([this](float dt) { AutoMakeFood(dt); }, 1.0f, kTickKey);
     return true;
@@ -74,15 +74,14 @@ bool BarbecueGoodsBread::IfTouchGoodsPile(const engine::Vec2& point)
 
 void BarbecueGoodsBread::AutoMakeFood(float /*dt*/)
 {
-    if (!m_cooking)
+    if (!IsCooking())
         return;
     ++m_counter;
-    if (m_counter < Goods(kGoods).MakeTime)
+    if (m_counter < CurGoods(kGoods).MakeTime)
         return;
     m_fryer->stopAllActions();
     m_fryer->setOpacity(255);
     m_fryer->setVisible(false);
-    m_cooking = false;
     m_counter = 0;
     unschedule(kTickKey);
     McAudio::playEffect(45);
@@ -90,7 +89,7 @@ void BarbecueGoodsBread::AutoMakeFood(float /*dt*/)
     for (int p = 0; p < m_num; ++p) {
         GameControl::ControlCountTaskData(2, 1, 4, 1);
         m_inUse[size_t(p)] = true;
-        m_portion[size_t(p)] = GoodsSprite("GameScene/MovGoods/Goods_6.png");
+        m_portion[size_t(p)] = FrameSprite::Create("GameScene/MovGoods/Goods_6.png");
         m_portion[size_t(p)]->setPosition(LayoutPoint(14 + 3 * m_artLevel + p));
         bg2->addChild(m_portion[size_t(p)], 15 - p);
     }
@@ -130,6 +129,11 @@ void BarbecueGoodsBread::DeleteChips()
     m_portion[p] = nullptr;
     m_inUse[p] = false;
     m_movePortion = -1;
+}
+
+bool BarbecueGoodsBread::IsCooking() const
+{
+    return isScheduled(kTickKey);
 }
 
 int BarbecueGoodsBread::GetPortionCount() const

@@ -35,7 +35,8 @@ public:
     // Portions a batch makes, within what the fryer's art shows.
     int GetNum() const { return m_num; }
     int GetArtLevel() const { return m_artLevel; }
-    bool IsCooking() const { return m_cooking; }
+    // The batch's tick runs exactly while it cooks.
+    bool IsCooking() const;
     int GetPortionCount() const;
     bool IsPortionInUse(int portion) const;
     engine::Sprite* GetPortionSprite(int portion) const;
@@ -53,5 +54,4 @@ private:
     int m_artLevel = 0;
     int m_counter = 0;
     int m_movePortion = -1;
-    bool m_cooking = false;
 };

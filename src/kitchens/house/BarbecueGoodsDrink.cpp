@@ -1,5 +1,6 @@
 #include "kitchens/house/BarbecueGoodsDrink.h"
 
+#include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAudio.h"
 #include "engine/ActionInstant.h"
@@ -51,24 +52,24 @@ void BarbecueGoodsDrink::CreateGoodsInit()
     for (int b = 0; b < m_num; ++b) {
         Bottle& bottle = m_bottles[size_t(b)];
         bottle = Bottle{};
-        bottle.bottle = GoodsSprite("GameScene/MovGoods/Pingzi/ping_null.png");
+        bottle.bottle = FrameSprite::Create("GameScene/MovGoods/Pingzi/ping_null.png");
         bottle.bottle->setPosition(LayoutPoint(8 + b));
         bg2->addChild(bottle.bottle, 15);
-        bottle.water = GoodsSprite(kEmptyWater);
+        bottle.water = FrameSprite::Create(kEmptyWater);
         bottle.water->setAnchorPoint(kWaterAnchor);
         bottle.water->setPosition(kWaterAt);
         bottle.bottle->addChild(bottle.water, -2);
         const engine::Vec2 place = LayoutPoint(11 + b);
-        bottle.touch = TouchSprite("GameScene/GoodsTouch/pingzi.png");
+        bottle.touch = engine::Sprite::create("GameScene/GoodsTouch/pingzi.png");
         bottle.touch->setPosition(place.x, place.y + 5);
         bg2->addChild(bottle.touch, 2);
-        bottle.touch2 = TouchSprite("GameScene/GoodsTouch/pingzi2.png");
+        bottle.touch2 = engine::Sprite::create("GameScene/GoodsTouch/pingzi2.png");
         bottle.touch2->setPosition(place.x, place.y + 25);
         bg2->addChild(bottle.touch2, 2);
         MovePingziPostInit(b);
     }
     for (int b = m_num; b < kPlaceMax; ++b) {
-        engine::Sprite* cover = GoodsSprite("GameScene/BackGround/saizi.png");
+        engine::Sprite* cover = FrameSprite::Create("GameScene/BackGround/saizi.png");
         cover->setPosition(LayoutPoint(11 + b));
         bg2->addChild(cover, 10);
     }
@@ -84,7 +85,7 @@ void BarbecueGoodsDrink::MovePingziPostInit(int b)
         m_bottles[size_t(b)].state = kReady;
     });
     sprite->runAction(engine::Sequence::create(
-        engine::MoveTo::create(float(Goods(kGoods).MakeTime), LayoutPoint(11 + b)), ready,
+        engine::MoveTo::create(float(CurGoods(kGoods).MakeTime), LayoutPoint(11 + b)), ready,
         engine::MoveBy::create(1.0f / 30, engine::Vec2(0, -5)), engine::MoveBy::create(0.1f, engine::Vec2(0, 52)),
         engine::MoveBy::create(1.0f / 12, engine::Vec2(0, -1.6f)),
         engine::MoveBy::create(0.1f, engine::Vec2(0, -11.4f)),
@@ -120,7 +121,7 @@ bool BarbecueGoodsDrink::ClickPingzi(int dust)
         McAudio::playEffect(20);
         bottle.state = kFilled + dust;
         bottle.bottle->setScale(1);
-        ChangeSprite(bottle.water, engine::StringFormat("GameScene/MovGoods/Pingzi/w_%d.png", dust));
+        FrameSprite::Change(bottle.water, engine::StringFormat("GameScene/MovGoods/Pingzi/w_%d.png", dust));
         RunPingziColourAct(b);
         bottle.dish = kFirstDrink + dust;
         return true;
@@ -133,7 +134,7 @@ void BarbecueGoodsDrink::RunPingziColourAct(int b)
     if (!ValidBottle(b) || !m_bottles[size_t(b)].bottle)
         return;
     Bottle& bottle = m_bottles[size_t(b)];
-    engine::Sprite* splash = GoodsSprite(kEmptyWater);
+    engine::Sprite* splash = FrameSprite::Create(kEmptyWater);
     splash->setAnchorPoint(kWaterAnchor);
     splash->setPosition(kWaterAt);
     bottle.bottle->addChild(splash, -1);
@@ -150,7 +151,7 @@ void BarbecueGoodsDrink::DeleteDrink()
         return;
     const int b = m_moveDrink;
     Bottle& bottle = m_bottles[size_t(b)];
-    ChangeSprite(bottle.water, kEmptyWater);
+    FrameSprite::Change(bottle.water, kEmptyWater);
     if (bottle.bottle) {
         bottle.bottle->stopAllActions();
         bottle.bottle->setPosition(LayoutPoint(8 + b));

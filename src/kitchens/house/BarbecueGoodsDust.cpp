@@ -1,5 +1,6 @@
 #include "kitchens/house/BarbecueGoodsDust.h"
 
+#include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
@@ -36,10 +37,10 @@ void BarbecueGoodsDust::CreateGoodsInit()
     for (int d = 0; d < kDustMax; ++d) {
         if (!IsGoodsOpen(m_map, kGoods + d))
             break;
-        m_dust[size_t(d)] = GoodsSprite(engine::StringFormat("GameScene/MovGoods/Goods_%d.png", kGoods + d));
+        m_dust[size_t(d)] = FrameSprite::Create(engine::StringFormat("GameScene/MovGoods/Goods_%d.png", kGoods + d));
         m_dust[size_t(d)]->setPosition(LayoutPoint(28 + d));
         bg2->addChild(m_dust[size_t(d)], 25);
-        m_touch[size_t(d)] = TouchSprite("GameScene/GoodsTouch/t_dust.png");
+        m_touch[size_t(d)] = engine::Sprite::create("GameScene/GoodsTouch/t_dust.png");
         m_touch[size_t(d)]->setPosition(kTouchAt[d]);
         bg2->addChild(m_touch[size_t(d)], 24);
     }

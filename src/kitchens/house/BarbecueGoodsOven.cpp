@@ -1,5 +1,6 @@
 #include "kitchens/house/BarbecueGoodsOven.h"
 
+#include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAudio.h"
 #include "engine/ActionInterval.h"
@@ -64,15 +65,15 @@ void BarbecueGoodsOven::CreateGoodsInit()
         const int goods = 4 + p;
         if (!IsGoodsOpen(m_map, goods))
             continue;
-        engine::Sprite* pile = GoodsSprite(engine::StringFormat("GameScene/MovGoods/Goods_%d_pile.png", goods));
+        engine::Sprite* pile = FrameSprite::Create(engine::StringFormat("GameScene/MovGoods/Goods_%d_pile.png", goods));
         pile->setPosition(kPileAt[p]);
         bg1->addChild(pile);
-        m_pileTouch[size_t(p)] = TouchSprite("GameScene/GoodsTouch/rou_pile.png");
+        m_pileTouch[size_t(p)] = engine::Sprite::create("GameScene/GoodsTouch/rou_pile.png");
         m_pileTouch[size_t(p)]->setPosition(kPileTouchAt[p]);
         bg2->addChild(m_pileTouch[size_t(p)]);
     }
     for (int s = m_num; s < kPlaceMax; ++s) {
-        engine::Sprite* unlock = GoodsSprite("GameScene/BackGround/unlock_kaolu.png");
+        engine::Sprite* unlock = FrameSprite::Create("GameScene/BackGround/unlock_kaolu.png");
         unlock->setPosition(kUnlockAt[s]);
         bg2->addChild(unlock, 2);
     }
@@ -97,7 +98,7 @@ bool BarbecueGoodsOven::InCookingTeach() const
 
 float BarbecueGoodsOven::CookTime() const
 {
-    return InCookingTeach() ? kTeachCookTime : float(Goods(kGoods).MakeTime);
+    return InCookingTeach() ? kTeachCookTime : float(CurGoods(kGoods).MakeTime);
 }
 
 void BarbecueGoodsOven::SetSmoke(Place& place, const char* file, int opacity)
@@ -134,28 +135,26 @@ void BarbecueGoodsOven::CreateRoastMain(int pile)
     place.kind = 4 + pile;
 
     engine::Node* bg2 = Background("bg_2");
-    place.item = GoodsSprite(PiecePicture(place.kind, 0));
+    place.item = FrameSprite::Create(PiecePicture(place.kind, 0));
     place.item->setPosition(LayoutPoint(4 + s));
     bg2->addChild(place.item, 15);
-    place.touch = TouchSprite("GameScene/GoodsTouch/k_rou.png");
+    place.touch = engine::Sprite::create("GameScene/GoodsTouch/k_rou.png");
     const engine::Size size = place.item->getContentSize();
     place.touch->setPosition(size.width / 2, size.height / 2);
     place.item->addChild(place.touch, 2);
     SetSmoke(place, "Plist/yan_b.plist", 255);
 
-    place.proBg = GoodsSprite("GameScene/MovGoods/Kaorou/pro_bg.png");
+    place.proBg = FrameSprite::Create("GameScene/MovGoods/Kaorou/pro_bg.png");
     place.proBg->setPosition(kProAt[s]);
     bg2->addChild(place.proBg, 25);
-    place.pro = engine::ProgressTimer::create(GoodsSprite("GameScene/MovGoods/Kaorou/pro_ripe.png"));
+    place.pro = engine::ProgressTimer::create(FrameSprite::Create("GameScene/MovGoods/Kaorou/pro_ripe.png"));
     place.pro->setType(engine::ProgressTimer::Type::Radial);
     place.pro->setPosition(21, 21);
     place.proBg->addChild(place.pro, 3);
     place.pro->runAction(engine::ProgressFromTo::create(CookTime(), 0, 100));
 
-    if (!m_tickRunning) {
+    if (!IsTickRunning())
         schedule([this](float dt) { RoastStateChange(dt); }, kTick, kTickKey);
-        m_tickRunning = true;
-    }
     RunGoodsAppear(place.item, 1);
 }
 
@@ -163,7 +162,7 @@ void BarbecueGoodsOven::RoastStateChange(float /*dt*/)
 {
     const bool cookingTeach = InCookingTeach();
     const float cookTime = CookTime();
-    const float badTime = float(Goods(kGoods).BadTime);
+    const float badTime = float(CurGoods(kGoods).BadTime);
     for (int s = 0; s < m_num; ++s) {
         Place& place = m_places[size_t(s)];
         if (place.state != kCooking && place.state != kRipe)
@@ -175,7 +174,7 @@ void BarbecueGoodsOven::RoastStateChange(float /*dt*/)
                 TeachShowInfoBg(false);
             } else if (place.pro) {
                 place.pro->stopAllActions();
-                place.pro->setSprite(GoodsSprite("GameScene/MovGoods/Kaorou/pro_burnt.png"));
+                place.pro->setSprite(FrameSprite::Create("GameScene/MovGoods/Kaorou/pro_burnt.png"));
                 place.pro->setPercentage(0);
                 place.pro->runAction(engine::ProgressFromTo::create(badTime, 0, 100));
             }
@@ -186,7 +185,7 @@ void BarbecueGoodsOven::RoastStateChange(float /*dt*/)
             place.item->runAction(tint);
             place.state = kRipe;
             place.timer = 0;
-            ChangeSprite(place.item, PiecePicture(place.kind, 1));
+            FrameSprite::Change(place.item, PiecePicture(place.kind, 1));
             GameControl::ControlCountTaskData(2, 1, place.kind == 4 ? 2 : 3, 1);
         } else if (place.state == kRipe && place.timer >= badTime && !cookingTeach) {
             if (m_trashTeachPending) {
@@ -204,16 +203,14 @@ void BarbecueGoodsOven::RoastStateChange(float /*dt*/)
             SetSmoke(place, "Plist/yan_h.plist", 155);
             place.state = kBurnt;
             place.timer = 0;
-            ChangeSprite(place.item, PiecePicture(place.kind, 2));
+            FrameSprite::Change(place.item, PiecePicture(place.kind, 2));
         }
     }
     bool needsTick = false;
     for (const Place& place : m_places)
         needsTick = needsTick || (place.inUse && (place.state == kCooking || place.state == kRipe));
-    if (!needsTick) {
+    if (!needsTick)
         unschedule(kTickKey);
-        m_tickRunning = false;
-    }
 }
 
 bool BarbecueGoodsOven::IfTouchGoodsMain(const engine::Vec2& point)
@@ -284,6 +281,11 @@ void BarbecueGoodsOven::RecoverRoastState()
     if (place.pro && place.state != kBurnt)
         place.pro->resume();
     m_moveRoast = -1;
+}
+
+bool BarbecueGoodsOven::IsTickRunning() const
+{
+    return isScheduled(kTickKey);
 }
 
 int BarbecueGoodsOven::GetRoastState(int place) const

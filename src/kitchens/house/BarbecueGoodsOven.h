@@ -46,7 +46,7 @@ public:
     int GetPlaceKind(int place) const;
     engine::Sprite* GetItemSprite(int place) const;
     int GetHeldPlace() const { return m_moveRoast; }
-    bool IsTickRunning() const { return m_tickRunning; }
+    bool IsTickRunning() const;
 
 protected:
     BarbecueGoodsOven() = default;
@@ -75,6 +75,5 @@ private:
     std::array<engine::Sprite*, 2> m_pileTouch{};   // null while that pile is locked
     int m_num = 0;
     int m_moveRoast = -1;
-    bool m_tickRunning = false;
     bool m_trashTeachPending = false;
 };

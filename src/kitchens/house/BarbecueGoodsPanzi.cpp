@@ -1,5 +1,6 @@
 #include "kitchens/house/BarbecueGoodsPanzi.h"
 
+#include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAudio.h"
 #include "engine/ActionInterval.h"
@@ -63,14 +64,14 @@ void BarbecueGoodsPanzi::CreateGoodsInit()
     m_num = ClampedNum(kGoods, kPlaceMax);
     engine::Node* bg0 = Background("bg_0");
     engine::Node* bg2 = Background("bg_2");
-    engine::Sprite* pile = GoodsSprite("GameScene/MovGoods/Goods_0_pile.png");
+    engine::Sprite* pile = FrameSprite::Create("GameScene/MovGoods/Goods_0_pile.png");
     pile->setPosition(566, 86);
     bg0->addChild(pile);
-    m_pileTouch = TouchSprite("GameScene/GoodsTouch/panzi_pile.png");
+    m_pileTouch = engine::Sprite::create("GameScene/GoodsTouch/panzi_pile.png");
     m_pileTouch->setPosition(578, 59);
     bg2->addChild(m_pileTouch);
     for (int i = m_num; i < kPlaceMax; ++i) {
-        engine::Sprite* unlock = GoodsSprite(kUnlockPicture);
+        engine::Sprite* unlock = FrameSprite::Create(kUnlockPicture);
         unlock->setPosition(kUnlockAt[i]);
         unlock->setScale(kUnlockScale[i]);
         bg2->addChild(unlock, 4 - i);
@@ -95,14 +96,14 @@ void BarbecueGoodsPanzi::CreateHamburgMain()
             continue;
         plate = Plate{};
         plate.inUse = true;
-        plate.plate = GoodsSprite(kPlatePicture);
+        plate.plate = FrameSprite::Create(kPlatePicture);
         plate.plate->setPosition(LayoutPoint(i));
         plate.plate->setScale(PlateScale(i));
         bg2->addChild(plate.plate, 15 - i);
-        plate.bun = GoodsSprite(kBunBase);
+        plate.bun = FrameSprite::Create(kBunBase);
         plate.bun->setAnchorPoint(engine::Vec2(0, 0));
         plate.plate->addChild(plate.bun, 1);
-        plate.touch = TouchSprite(kPlateTouch);
+        plate.touch = engine::Sprite::create(kPlateTouch);
         plate.touch->setPosition(kTouchAt[i]);
         bg2->addChild(plate.touch, 5);
         RunGoodsAppear(plate.plate, PlateScale(i));
@@ -184,8 +185,8 @@ void BarbecueGoodsPanzi::PanziAddMaterial(int plateIndex, int material)
         return;
     }
     plate.material[size_t(place)] = material;
-    ChangeSprite(plate.bun, kBunTop);
-    engine::Sprite* part = GoodsSprite(engine::StringFormat("GameScene/MovGoods/Panzi/mater_%d.png", material));
+    FrameSprite::Change(plate.bun, kBunTop);
+    engine::Sprite* part = FrameSprite::Create(engine::StringFormat("GameScene/MovGoods/Panzi/mater_%d.png", material));
     part->setAnchorPoint(engine::Vec2(0, 0));
     plate.plate->addChild(part, 2 + place);
     const int main = plate.material[kPlaceMain];
@@ -208,12 +209,10 @@ bool BarbecueGoodsPanzi::PanziTouchTag(const engine::Vec2& point, bool drop, int
         McAudio::playEffect(20);
         plate.ball = ball + 1;
         Highlight(-1);
-        engine::Sprite* tag = GoodsSprite(engine::StringFormat("GameScene/MovGoods/qiu_%d.png", plate.ball));
+        engine::Sprite* tag = FrameSprite::Create(engine::StringFormat("GameScene/MovGoods/qiu_%d.png", plate.ball));
         tag->setPosition(13, 104);
         plate.plate->addChild(tag, 10);
-        tag->runAction(engine::RepeatForever::create(
-            engine::Sequence::create(engine::MoveBy::create(0.75f, engine::Vec2(0, 7)),
-                                     engine::MoveBy::create(0.75f, engine::Vec2(0, -7)))));
+        BobTag(tag);
     }
     return true;
 }
@@ -229,6 +228,12 @@ void BarbecueGoodsPanzi::DeleteHamburg()
         plate.touch->removeFromParent();
     plate = Plate{};
     m_movePlate = -1;
+}
+
+void BarbecueGoodsPanzi::BobTag(engine::Node* tag)
+{
+    tag->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::MoveBy::create(0.75f, engine::Vec2(0, 7)), engine::MoveBy::create(0.75f, engine::Vec2(0, -7)))));
 }
 
 int BarbecueGoodsPanzi::DishFor(int main, bool redChili, bool green)

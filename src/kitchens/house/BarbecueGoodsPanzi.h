@@ -41,6 +41,8 @@ public:
     static int DishFor(int main, bool redChili, bool green);
     // Base scale of a plate place: the back places are smaller.
     static float PlateScale(int plate);
+    // A dish's ball tag bobs for ever, on the plate and on the belt alike.
+    static void BobTag(engine::Node* tag);
 
     // Places shown; the rest carry the unlock picture.
     int GetNum() const { return m_num; }

@@ -1,5 +1,6 @@
 #include "kitchens/house/BarbecueGoodsQiuID.h"
 
+#include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAudio.h"
 #include "engine/Sprite.h"
@@ -35,14 +36,14 @@ bool BarbecueGoodsQiuID::init(KitchenLayer* kitchen)
         return true;
     engine::Node* bg2 = Background("bg_2");
     for (int k = 0; k < kBallCount; ++k) {
-        m_touch[size_t(k)] = TouchSprite(kTouchFile[k]);
+        m_touch[size_t(k)] = engine::Sprite::create(kTouchFile[k]);
         m_touch[size_t(k)]->setPosition(kTouchAt[k]);
         bg2->addChild(m_touch[size_t(k)]);
-        engine::Sprite* number = GoodsSprite(engine::StringFormat("GameScene/BackGround/Num_%d.png", k));
+        engine::Sprite* number = FrameSprite::Create(engine::StringFormat("GameScene/BackGround/Num_%d.png", k));
         number->setPosition(LayoutPoint(HomeRow(k)));
         bg2->addChild(number, 2);
     }
-    m_moveSprite = GoodsSprite("GameScene/MovGoods/qiu_1.png");
+    m_moveSprite = FrameSprite::Create("GameScene/MovGoods/qiu_1.png");
     m_moveSprite->setVisible(false);
     bg2->addChild(m_moveSprite, 15);
     return true;
@@ -58,7 +59,7 @@ bool BarbecueGoodsQiuID::IfTouchGoodsMain(const engine::Vec2& point)
             continue;
         McAudio::playEffect(18);
         m_moveBall = k;
-        ChangeSprite(m_moveSprite, engine::StringFormat("GameScene/MovGoods/qiu_%d.png", k + 1));
+        FrameSprite::Change(m_moveSprite, engine::StringFormat("GameScene/MovGoods/qiu_%d.png", k + 1));
         GameControl::ClickFoodTouch(m_moveSprite, point, true, 1.5f, 70.0f);
         return true;
     }

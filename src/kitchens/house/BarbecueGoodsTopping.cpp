@@ -1,5 +1,6 @@
 #include "kitchens/house/BarbecueGoodsTopping.h"
 
+#include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAudio.h"
 #include "engine/Sprite.h"
@@ -19,13 +20,13 @@ void BarbecueGoodsTopping::CreateGoodsInit()
         return;
     engine::Node* bg0 = Background("bg_0");
     engine::Node* bg2 = Background("bg_2");
-    engine::Sprite* picture = GoodsSprite(engine::StringFormat("GameScene/MovGoods/Goods_%d.png", m_goods));
+    engine::Sprite* picture = FrameSprite::Create(engine::StringFormat("GameScene/MovGoods/Goods_%d.png", m_goods));
     picture->setPosition(LayoutPoint(m_homeRow));
     bg0->addChild(picture, 2);
-    m_touch = TouchSprite("GameScene/GoodsTouch/panzi_pile.png");
+    m_touch = engine::Sprite::create("GameScene/GoodsTouch/panzi_pile.png");
     m_touch->setPosition(m_touchAt);
     bg2->addChild(m_touch);
-    m_dragSprite = GoodsSprite(engine::StringFormat("GameScene/MovGoods/Goods_%d_m.png", m_goods));
+    m_dragSprite = FrameSprite::Create(engine::StringFormat("GameScene/MovGoods/Goods_%d_m.png", m_goods));
     m_dragSprite->setPosition(LayoutPoint(m_homeRow));
     m_dragSprite->setVisible(false);
     bg2->addChild(m_dragSprite, 15);

@@ -17,7 +17,6 @@ public:
     // The layer hides the drag sprite on trash, on a drop and after a fly-back.
     void HideDragSprite();
 
-    int GetGoods() const { return m_goods; }
     // Layout row of the topping's place, the fly-back home.
     int GetHomeRow() const { return m_homeRow; }
     engine::Sprite* GetDragSprite() const { return m_dragSprite; }

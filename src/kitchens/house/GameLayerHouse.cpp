@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAudio.h"
 #include "data/DataGame.h"
@@ -88,11 +89,6 @@ const DishParts kDishParts[] = {
 constexpr engine::Vec2 kCandleAt[2] = {{551, 315}, {832, 313}};
 constexpr engine::Vec2 kFlameAt[2] = {{552.5f, 349}, {834, 349.5f}};
 
-engine::Sprite* Picture(const std::string& name)
-{
-    return KitchenGoodsLayer::GoodsSprite(name);
-}
-
 engine::Vec2 LayoutRow(int row)
 {
     return KitchenGoodsLayer::LayoutPoint(row);
@@ -103,12 +99,6 @@ void Flicker(engine::Node* node)
 {
     node->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::FadeTo::create(1.6666666f, 204), engine::FadeTo::create(1.6666666f, 255))));
-}
-
-void Bob(engine::Node* node)
-{
-    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveBy::create(0.75f, engine::Vec2(0, 7)), engine::MoveBy::create(0.75f, engine::Vec2(0, -7)))));
 }
 
 // The belt loop: from the left, across two screen widths, back to the left.
@@ -135,10 +125,8 @@ bool GameLayerHouse::init(GameStatus* status, int levelInMap, SceneGame* scene)
 {
     if (!InitGameKitchen(kMap, status, levelInMap, scene))
         return false;
-    m_candyHeld = false;
-    m_ballHeld = false;
 
-    m_beltTime = Goods(kGoodsBelt).MakeTime;
+    m_beltTime = CurGoods(kGoodsBelt).MakeTime;
     if (m_beltTime < 2) {
         // A locked belt reads an all-zero record; its loop time would be zero or less.
         engine::Log("house belt time %d is too short, running at %d", m_beltTime, kSaneBeltTime);
@@ -158,8 +146,6 @@ bool GameLayerHouse::init(GameStatus* status, int levelInMap, SceneGame* scene)
     CreateGoodsFunction();
     CreateOtherGoods();
 
-    m_queue.fill(ConveyorEntry{});
-    m_queueCount = 0;
     schedule([this](float dt) { AutoCreateFood(dt); }, GetReleaseInterval(), "AutoCreateFood");
 
     GameControl::CreateBlackScreen(this);
@@ -182,22 +168,22 @@ void GameLayerHouse::CreateGameUI()
     const float x = m_visibleSize.width / 2;
     CreateDecotateUI();
 
-    m_bg2 = Picture("GameScene/BackGround/bg_2.png");
+    m_bg2 = FrameSprite::Create("GameScene/BackGround/bg_2.png");
     m_bg2->setName("bg_2");
     m_bg2->setPosition(x, 222);
     addChild(m_bg2, 60);
-    m_bg1 = Picture("GameScene/BackGround/bg_1.png");
-    m_bg1->setName("bg_1");
-    m_bg1->setPosition(x - 37, 166);
-    addChild(m_bg1, 40);
-    m_bg0 = Picture("GameScene/BackGround/bg_0.png");
-    m_bg0->setName("bg_0");
-    m_bg0->setPosition(x, 187);
-    addChild(m_bg0, 20);
+    engine::Sprite* bg1 = FrameSprite::Create("GameScene/BackGround/bg_1.png");
+    bg1->setName("bg_1");
+    bg1->setPosition(x - 37, 166);
+    addChild(bg1, 40);
+    engine::Sprite* bg0 = FrameSprite::Create("GameScene/BackGround/bg_0.png");
+    bg0->setName("bg_0");
+    bg0->setPosition(x, 187);
+    addChild(bg0, 20);
 
-    engine::Sprite* glow = Picture("GameScene/BackGround/bg_0_0.png");
+    engine::Sprite* glow = FrameSprite::Create("GameScene/BackGround/bg_0_0.png");
     glow->setPosition(339, 167);
-    m_bg0->addChild(glow, 2);
+    bg0->addChild(glow, 2);
     glow->runAction(engine::RepeatForever::create(engine::Sequence::create(
         engine::FadeTo::create(0.85f, 178), engine::FadeTo::create(1.1166667f, 204),
         engine::FadeTo::create(1.0333333f, 173), engine::FadeTo::create(0.75f, 255))));
@@ -206,7 +192,7 @@ void GameLayerHouse::CreateGameUI()
     m_bg2->addChild(m_magicAct, 2);
     SetMagicAct(true);
 
-    engine::Sprite* front = Picture("GameScene/BackGround/bg_2_0.png");
+    engine::Sprite* front = FrameSprite::Create("GameScene/BackGround/bg_2_0.png");
     front->setPosition(1063, 252);
     m_bg2->addChild(front, 20);
     engine::ParticleSystem* fire = engine::ParticleSystem::create("Plist/kaolu_1.plist");
@@ -220,7 +206,7 @@ void GameLayerHouse::CreateGameUI()
 
 void GameLayerHouse::CreateDecotateUI()
 {
-    engine::Sprite* desk = Picture("GameScene/Decotate/Desktop_Set.png");
+    engine::Sprite* desk = FrameSprite::Create("GameScene/Decotate/Desktop_Set.png");
     desk->setName("Desktop_Set");
     desk->setAnchorPoint(engine::Vec2(0.5f, 1));
     desk->setPosition(m_visibleSize.width / 2, m_visibleSize.height);
@@ -231,35 +217,35 @@ void GameLayerHouse::CreateDecotateUI()
         const DecorationLook& look = kDecorations[size_t(slot)];
         const int level = GameControl::GetIntDataInfoValue("Game_Big%d_Decotate_ID_%d_Level", 0, kMap, slot);
         if (level >= 1) {
-            engine::Sprite* placed = Picture(folder + look.placed);
+            engine::Sprite* placed = FrameSprite::Create(folder + look.placed);
             placed->setName(look.placed);
             placed->setPosition(look.at);
             desk->addChild(placed, look.z);
             if (slot == 0) {
-                engine::Sprite* light = Picture(folder + "id_0_0.png");
+                engine::Sprite* light = FrameSprite::Create(folder + "id_0_0.png");
                 light->setPosition(511, -13);
                 placed->addChild(light, 101);
                 Flicker(light);
             }
         } else if (look.missing) {
-            engine::Sprite* missing = Picture(folder + look.missing);
+            engine::Sprite* missing = FrameSprite::Create(folder + look.missing);
             missing->setName(look.missing);
             missing->setPosition(look.missingAt);
             desk->addChild(missing, 10);
         }
     }
 
-    engine::Sprite* fire = Picture(folder + "d_huo.png");
+    engine::Sprite* fire = FrameSprite::Create(folder + "d_huo.png");
     fire->setPosition(750, 158);
     desk->addChild(fire, 2);
     Flicker(fire);
     // The window turns from day to night during the level.
-    engine::Sprite* day = Picture(folder + "d_ri.png");
+    engine::Sprite* day = FrameSprite::Create(folder + "d_ri.png");
     day->setName("d_ri.png");
     day->setPosition(480, 160);
     desk->addChild(day, 41);
     day->runAction(engine::FadeOut::create(120.0f));
-    engine::Sprite* night = Picture(folder + "d_ye.png");
+    engine::Sprite* night = FrameSprite::Create(folder + "d_ye.png");
     night->setPosition(480, 160);
     desk->addChild(night, 40);
 }
@@ -463,7 +449,7 @@ bool GameLayerHouse::HoldsItem() const
 
 void GameLayerHouse::ClearExtraFlags()
 {
-    m_candyHeld = false;
+    GameLayerKitchen::ClearExtraFlags();
     m_ballHeld = false;
 }
 
@@ -535,9 +521,7 @@ void GameLayerHouse::FoodMaterialTouch(engine::Vec2 point, bool drop)
 
 int GameLayerHouse::GetMoveFoodID()
 {
-    if (GetDragFlag(kDragBottle) && m_drink)
-        return m_drink->GetBottleDish(m_drink->GetHeldBottle());
-    return -1;
+    return GetDragFlag(kDragBottle) && m_drink ? m_drink->GetMoveFoodID() : -1;
 }
 
 int GameLayerHouse::HeldPartsPrice() const
@@ -554,20 +538,20 @@ int GameLayerHouse::HeldPartsPrice() const
         for (int place : {int(BarbecueGoodsPanzi::kPlaceRedChili), int(BarbecueGoodsPanzi::kPlaceGreen)}) {
             const int goods = m_panzi->GetPlateMaterial(plate, place);
             if (goods != -1)
-                sum += Goods(goods).GamePrice;
+                sum += CurGoods(goods).GamePrice;
         }
         return sum;
     }
     case kDragGrill:
         if (!m_oven)
             return 0;
-        return Goods(m_oven->GetPlaceKind(m_oven->GetHeldPlace()) == 4 ? 4 : 5).GamePrice;
+        return CurGoods(m_oven->GetPlaceKind(m_oven->GetHeldPlace()) == 4 ? 4 : 5).GamePrice;
     case kDragBottle:
-        return m_drink ? HouseBreakMoney(m_drink->GetBottleDish(m_drink->GetHeldBottle())) : 0;
+        return m_drink ? HouseBreakMoney(m_drink->GetMoveFoodID()) : 0;
     case kDragRedChili:
-        return Goods(kDragRedChili).GamePrice;
+        return CurGoods(kDragRedChili).GamePrice;
     case kDragGreen:
-        return Goods(kDragGreen).GamePrice;
+        return CurGoods(kDragGreen).GamePrice;
     default:
         return 0;   // the ball and the candy cost nothing
     }
@@ -701,7 +685,7 @@ void GameLayerHouse::CreateConveyor()
     struct Pair { int z; int opacity; float period; };
     const Pair kPairs[] = {{9, 255, float(m_beltTime) - 1}, {10, 128, float(m_beltTime) + 2.5f}};
     for (const Pair& pair : kPairs) {
-        engine::Sprite* first = Picture(kBelt);
+        engine::Sprite* first = FrameSprite::Create(kBelt);
         first->setPosition(x, 335);
         first->setOpacity(uint8_t(pair.opacity));
         addChild(first, pair.z);
@@ -710,16 +694,16 @@ void GameLayerHouse::CreateConveyor()
                                                   engine::CallFunc::create([first, x, pair] {
                                                       first->runAction(BeltLoop(x, pair.period));
                                                   })));
-        engine::Sprite* second = Picture(kBelt);
+        engine::Sprite* second = FrameSprite::Create(kBelt);
         second->setPosition(x - 1280, 335);
         second->setOpacity(uint8_t(pair.opacity));
         addChild(second, pair.z);
         second->runAction(BeltLoop(x, pair.period));
     }
-    m_beltTable = Picture("GameScene/Conveyor/table_0.png");
+    m_beltTable = FrameSprite::Create("GameScene/Conveyor/table_0.png");
     m_beltTable->setPosition(x, 379);
     addChild(m_beltTable, 6);
-    engine::Sprite* front = Picture("GameScene/Conveyor/table_1.png");
+    engine::Sprite* front = FrameSprite::Create("GameScene/Conveyor/table_1.png");
     front->setPosition(x, 341);
     addChild(front, 8);
 
@@ -754,7 +738,7 @@ void GameLayerHouse::PlayMagicDropfoodAct()
 engine::Node* GameLayerHouse::CreateFoodKind(bool onBelt, int dishId, int ball)
 {
     engine::Sprite* dish = engine::Sprite::create("bai.png");
-    engine::Sprite* plate = Picture(onBelt ? "GameScene/MovGoods/Panzi/panzi_shui.png"
+    engine::Sprite* plate = FrameSprite::Create(onBelt ? "GameScene/MovGoods/Panzi/panzi_shui.png"
                                            : "GameScene/MovGoods/Panzi/panzi_table.png");
     plate->setPosition(50, 50);
     dish->addChild(plate, 2);
@@ -763,16 +747,16 @@ engine::Node* GameLayerHouse::CreateFoodKind(bool onBelt, int dishId, int ball)
         for (int goods : kDishParts[size_t(dishId - 1)].parts) {
             if (goods == -1)
                 continue;
-            engine::Sprite* part = Picture(engine::StringFormat("GameScene/MovGoods/Panzi/mater_%d.png", goods));
+            engine::Sprite* part = FrameSprite::Create(engine::StringFormat("GameScene/MovGoods/Panzi/mater_%d.png", goods));
             part->setPosition(50, 50);
             dish->addChild(part, z++);
         }
     }
     if (ball != -1) {
-        engine::Sprite* number = Picture(engine::StringFormat("GameScene/MovGoods/qiu_%d.png", ball));
+        engine::Sprite* number = FrameSprite::Create(engine::StringFormat("GameScene/MovGoods/qiu_%d.png", ball));
         number->setPosition(-15, 102);
         dish->addChild(number, 10);
-        Bob(number);
+        BarbecueGoodsPanzi::BobTag(number);
     }
     return dish;
 }

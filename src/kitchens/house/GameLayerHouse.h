@@ -90,12 +90,9 @@ public:
     // A dish picture of the queue's head, for the belt or for the drop into the circle.
     engine::Node* CreateFoodKind(bool onBelt, int dishId, int ball);
 
-    // For the stations: bg_2 carries the trash, the tutorial and most held
-    // items; bg_1 and bg_0 lie behind it. Their own coordinates are the
-    // 1280 x 720 kitchen layout.
+    // bg_2 carries the trash, the tutorial and most held items; its own
+    // coordinates are the 1280 x 720 kitchen layout.
     engine::Sprite* GetBg2() const { return m_bg2; }
-    engine::Sprite* GetBg1() const { return m_bg1; }
-    engine::Sprite* GetBg0() const { return m_bg0; }
     TeachHouseLayer* GetTeachLayer() const { return m_teach; }
     BarbecueGoodsPanzi* GetPanzi() const { return m_panzi; }
     BarbecueGoodsOven* GetOven() const { return m_oven; }
@@ -113,7 +110,6 @@ public:
     float GetReleaseInterval() const;
     int GetQueueCount() const { return m_queueCount; }
     const std::array<ConveyorEntry, kQueueSize>& GetQueue() const { return m_queue; }
-    engine::Sprite* GetMagicSprite() const { return m_magicSprite; }
     int GetCandleState(int candle) const;
     engine::Sprite* GetCandleSprite(int candle) const;
 
@@ -134,8 +130,6 @@ private:
     void CandleTaps(const engine::Vec2& point);
 
     engine::Sprite* m_bg2 = nullptr;            // our children
-    engine::Sprite* m_bg1 = nullptr;
-    engine::Sprite* m_bg0 = nullptr;
     engine::Sprite* m_beltTable = nullptr;
 
     BarbecueGoodsOven* m_oven = nullptr;        // stations: our children

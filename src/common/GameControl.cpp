@@ -8,6 +8,7 @@
 
 #include "common/McAudio.h"
 #include "common/PayShieldLayer.h"
+#include "data/DataGame.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/ActionTimeline.h"
@@ -236,6 +237,12 @@ void GameControl::SetAddIntDataInfoValue(const std::string& pattern, int add, in
 {
     if (const std::optional<std::string> key = FormKey(pattern, {a, b}))
         Store().setInt(*key, WrapAdd(Store().getInt(*key, 0), add));
+}
+
+int GameControl::CurrentLanguageId()
+{
+    const int id = engine::SettingsStore::getInstance()->getInt("Game_Language_String", 0);
+    return id >= 0 && id < DataGame::kLanguageCount ? id : 0;
 }
 
 int GameControl::GetNowTimeStamp()

@@ -34,6 +34,9 @@ public:
                                     int a = -1, int b = -1, int c = -1);
     static void SetAddIntDataInfoValue(const std::string& pattern, int add, int a = -1, int b = -1);
 
+    // Int "Game_Language_String", read as 0 (English) outside the six languages.
+    static int CurrentLanguageId();
+
     // Calendar seconds truncated to 32 bits, as every stamp is stored.
     static int GetNowTimeStamp();
     // Seconds since the stamp under key (absent: now), then stamps now.

@@ -78,10 +78,9 @@ const char* TeachLayer::LanguagePrefix(int languageId)
     return kLanguagePrefix[languageId];
 }
 
-int TeachLayer::CurrentLanguageId()
+bool TeachLayer::IsEnglish() const
 {
-    const int id = engine::SettingsStore::getInstance()->getInt("Game_Language_String", 0);
-    return (id >= 0 && id < kLanguageCount) ? id : 0;
+    return GameControl::CurrentLanguageId() == 0;
 }
 
 const TeachLayer::TextStyle& TeachLayer::TextStyleOf(int languageId)
@@ -93,7 +92,7 @@ const TeachLayer::TextStyle& TeachLayer::TextStyleOf(int languageId)
 
 engine::Label* TeachLayer::CreateTextLabel() const
 {
-    const int language = CurrentLanguageId();
+    const int language = GameControl::CurrentLanguageId();
     const TextStyle& style = TextStyleOf(language);
     engine::Label* label = engine::Label::createWithTTF(std::string(), FontPathTable[language], style.fontSize);
     label->setAdditionalKerning(style.kerning);
@@ -144,7 +143,7 @@ bool TeachLayer::TeachShowStep(int gate)
 
 std::string TeachLayer::TeachText(int textId, int textStep) const
 {
-    const std::string key = std::string(LanguagePrefix(CurrentLanguageId())) +
+    const std::string key = std::string(LanguagePrefix(GameControl::CurrentLanguageId())) +
                             engine::StringFormat("Scene_%d_Teach_ID_%d_%d", m_map, textId, textStep);
     const auto found = m_texts.find(key);
     if (found == m_texts.end()) {
@@ -222,7 +221,7 @@ void TeachLayer::setBgTextScale(float width, float lineHeight, bool big)
     m_label->setMaxLineWidth(width);
     m_label->setLineHeight(lineHeight);
     SetBubblePicture(big);
-    const engine::Vec2 at = TextStyleOf(CurrentLanguageId()).position;
+    const engine::Vec2 at = TextStyleOf(GameControl::CurrentLanguageId()).position;
     m_label->setPosition(big ? engine::Vec2(at.x + kBigShiftX, at.y) : at);
     m_elfin->setPosition(kElfinAt);
 }

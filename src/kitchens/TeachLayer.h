@@ -32,8 +32,6 @@ public:
     // The text key prefix of a language: "en_", "", "", "Jp_", "Ko_", "De_";
     // an unknown language reads as English.
     static const char* LanguagePrefix(int languageId);
-    // The player's language, kept within the six.
-    static int CurrentLanguageId();
     // The dictionary every in-level tutorial reads its texts from.
     static constexpr const char* kTextFile = "GameFonts/GameTeach.xml";
 
@@ -111,7 +109,7 @@ protected:
     bool TouchClickTrashTeach();
     // The arrow on the bubble pulses for ever.
     void PulseArrow();
-    bool IsEnglish() const { return CurrentLanguageId() == 0; }
+    bool IsEnglish() const;
     // The text label in the player's language's style, and the guide figure
     // playing, for a bubble of a map's own.
     engine::Label* CreateTextLabel() const;

@@ -49,15 +49,9 @@ void AddToKey(const char* key, long long add)
     Store().setInt(key, LevelMath::Add(Store().getInt(key, 0), add));
 }
 
-int LanguageId()
-{
-    const int language = Store().getInt("Game_Language_String", 0);
-    return language >= 0 && language < DataGame::kLanguageCount ? language : 0;
-}
-
 bool ChineseTexts()
 {
-    const int language = LanguageId();
+    const int language = GameControl::CurrentLanguageId();
     return language == 1 || language == 2;
 }
 
@@ -234,7 +228,7 @@ engine::Node* GameOver::GetPart(int tag) const
 
 void GameOver::AddTextPicture(int buttonTag, int textTag, const char* pattern)
 {
-    ChangePicture(FindTag(GetPart(buttonTag), textTag), engine::StringFormat(pattern, LanguageId()));
+    ChangePicture(FindTag(GetPart(buttonTag), textTag), engine::StringFormat(pattern, GameControl::CurrentLanguageId()));
 }
 
 void GameOver::AttachRetryAndNext(int retryText, int nextText)

@@ -49,6 +49,8 @@ constexpr const char* kTargetKeys[] = {"en_target_name", "cn_target_name", "cn_t
 constexpr const char* kTargetFonts[] = {"GameFonts/fonts_en_t.ttf", "GameFonts/fonts_cn.ttf",
                                         "GameFonts/fonts_ct.ttf",   "GameFonts/fonts_jp.ttf",
                                         "GameFonts/fonts_ko.ttf",   "GameFonts/fonts_en_t.ttf"};
+static_assert(std::size(kTargetKeys) == DataGame::kLanguageCount && std::size(kTargetFonts) == DataGame::kLanguageCount,
+              "one target text and font per language");
 
 // A tutorial that starts the level with customers of its own, by map and TeachId.
 struct TutorialStart { int map; int teachId; int arrivals; int mode; };
@@ -63,12 +65,6 @@ const TutorialStart* FindTutorialStart(int map, int teachId)
         if (t.map == map && t.teachId == teachId)
             return &t;
     return nullptr;
-}
-
-int LanguageId()
-{
-    const int language = engine::SettingsStore::getInstance()->getInt("Game_Language_String", 0);
-    return (language >= 0 && language < int(std::size(kTargetKeys))) ? language : 0;
 }
 
 // The daily task a served dish or thrown item counts for, by map; value -1
@@ -215,7 +211,7 @@ void SceneGame::ShowLevelTarget()
     GameControl::StudioNodePlay(kTargetFile, banner, false);
     McAudio::playEffect(11);
 
-    const int language = LanguageId();
+    const int language = GameControl::CurrentLanguageId();
     const auto texts = engine::PropertyList::readStringDictionary("GameFonts/GameLevelInfo.xml");
     const auto text = texts.find(kTargetKeys[language]);
     engine::Label* title = engine::Label::createWithTTF(text != texts.end() ? text->second : std::string(),

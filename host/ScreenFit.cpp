@@ -9,16 +9,8 @@ void ScreenFit::Apply(const engine::Size& frame)
     engine::Director* director = engine::Director::getInstance();
     engine::Services::setFrameSize(frame);
     director->setFrameSize(frame);
-    const float ratio = frame.width / frame.height;
-    // As at launch: a ratio that is no number gets the wide design.
-    if (ratio < GameApplication::kWideRatio)
-        director->setDesignResolutionSize(GameApplication::kNarrowDesign.width, GameApplication::kNarrowDesign.height,
-                                          engine::ResolutionPolicy::ShowAll);
-    else
-        director->setDesignResolutionSize(GameApplication::kWideDesign.width, GameApplication::kWideDesign.height,
-                                          GameApplication::resolutionPolicy);
-    // Screens laid out from now on use the new width; those on show keep theirs.
-    GameApplication::M_VisibleSize = director->getVisibleSize();
+    // As at launch; screens laid out from now on use the new width, those on show keep theirs.
+    GameApplication::ApplyDesignResolution();
 }
 
 void ScreenFit::Refit(const engine::Size& frame)

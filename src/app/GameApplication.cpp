@@ -20,20 +20,26 @@ GLContextAttrs GameApplication::initGLContextAttrs()
     return GLContextAttrs{8, 8, 8, 8, 24, 8, 0};
 }
 
-bool GameApplication::applicationDidFinishLaunching()
+void GameApplication::ApplyDesignResolution()
 {
     engine::Director* director = engine::Director::getInstance();
-    director->setAnimationInterval(1.0 / 60);
-
-    // No design size is set yet: the frame's pixels serve for the ratio only.
-    M_VisibleSize = director->getFrameSize();
-    const float ratio = M_VisibleSize.width / M_VisibleSize.height;
+    // The frame's pixels serve for the ratio only.
+    const engine::Size frame = director->getFrameSize();
+    const float ratio = frame.width / frame.height;
     if (ratio < kWideRatio)
         director->setDesignResolutionSize(kNarrowDesign.width, kNarrowDesign.height,
                                           engine::ResolutionPolicy::ShowAll);
     else   // a ratio that is no number lands here too
         director->setDesignResolutionSize(kWideDesign.width, kWideDesign.height, resolutionPolicy);
     M_VisibleSize = director->getVisibleSize();
+}
+
+bool GameApplication::applicationDidFinishLaunching()
+{
+    engine::Director* director = engine::Director::getInstance();
+    director->setAnimationInterval(1.0 / 60);
+
+    ApplyDesignResolution();
 
     Utils::initRandomSeed();
     // The host's answers reach the game inside a frame, never in between.

@@ -27,6 +27,8 @@ public:
 
     static GLContextAttrs initGLContextAttrs();
     bool applicationDidFinishLaunching();
+    // The design resolution chosen from the frame's ratio; sets M_VisibleSize.
+    static void ApplyDesignResolution();
     void applicationDidEnterBackground();
     void applicationWillEnterForeground();
 

@@ -10,22 +10,11 @@
 #include "engine/LayerColor.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
+#include "support/ChildOfType.h"
 #include "support/TestDriver.h"
 
 using engine::Size;
 using engine::Vec2;
-
-namespace {
-
-engine::Label* LabelOf(engine::Node* parent)
-{
-    for (engine::Node* child : parent->getChildren())
-        if (auto* label = dynamic_cast<engine::Label*>(child))
-            return label;
-    return nullptr;
-}
-
-} // namespace
 
 TEST(PayShieldLayer, ShowsTheFirstLanguageTextOverADimming)
 {
@@ -42,7 +31,7 @@ TEST(PayShieldLayer, ShowsTheFirstLanguageTextOverADimming)
     scene->addChild(shield, 100);
     EXPECT_EQ(shield->GetVisibleSize(), Size(1280, 720));
 
-    engine::Label* text = LabelOf(shield);
+    engine::Label* text = FirstChildOf<engine::Label>(shield);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "Please wait...");
     EXPECT_EQ(text->getFontFile(), "GameFonts/fonts_cn.ttf");

@@ -8,10 +8,10 @@
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
-#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
+#include "support/PackageRoot.h"
 #include "support/TestDriver.h"
 
 namespace {
@@ -21,12 +21,9 @@ class HeroUpLayerTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_oldRoot = engine::FileUtils::getInstance()->getResourceRoot();
-        engine::FileUtils::getInstance()->setResourceRoot(HB_ASSETS_DIR);
         engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
         m_game.RunScene(engine::Scene::create());
     }
-    void TearDown() override { engine::FileUtils::getInstance()->setResourceRoot(m_oldRoot); }
 
     std::string Text(const std::string& name) const
     {
@@ -35,7 +32,7 @@ protected:
     }
 
     TestDriver m_game;
-    std::string m_oldRoot;
+    PackageRoot m_root;
 };
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "app/GameApplication.h"
 #include "engine/AudioEngine.h"
 #include "engine/Button.h"
-#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
@@ -14,6 +13,7 @@
 #include "kitchens/BarbecueGoodsCandies.h"
 #include "kitchens/KitchenLayer.h"
 #include "support/EffectsPlayed.h"
+#include "support/PackageRoot.h"
 #include "support/TestDriver.h"
 
 namespace {
@@ -62,9 +62,6 @@ class CandyJar
 public:
     CandyJar()
     {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        m_oldRoot = files->getResourceRoot();
-        files->setResourceRoot(HB_ASSETS_DIR);
         engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
         GameApplication::enableSoundEffectt = true;
         engine::AudioEngine::clearCallLog();
@@ -74,7 +71,6 @@ public:
     }
     ~CandyJar()
     {
-        engine::FileUtils::getInstance()->setResourceRoot(m_oldRoot);
         engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
     }
 
@@ -98,7 +94,7 @@ public:
 
 private:
     TestDriver m_game;
-    std::string m_oldRoot;
+    PackageRoot m_root;
     JarKitchen* m_kitchen = nullptr;        // child of the running scene
     BarbecueGoodsCandies* m_jar = nullptr;  // child of the kitchen
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Types.h"
@@ -32,17 +33,7 @@ public:
     // Runs the level scene; nothing steps yet.
     SceneGame* Run(int level);
 
-    // Steps until the condition holds or the seconds are up; true if it held.
-    template <class Condition>
-    bool StepUntil(Condition done, float seconds)
-    {
-        for (int frame = 0; frame < int(seconds * 60); ++frame) {
-            if (done())
-                return true;
-            Game().Step();
-        }
-        return done();
-    }
+    bool StepUntil(const std::function<bool()>& done, float seconds) { return Game().StepUntil(done, seconds); }
 
     // The waiting customer with this order's first dish, null if none.
     GamePeople* Waiting(int dish) const;

@@ -25,6 +25,7 @@
 #include "level/GameStatus.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
+#include "support/ChildOfType.h"
 #include "worldmap/SceneSelectLevel.h"
 
 namespace {
@@ -203,13 +204,7 @@ public:
         }
     }
 
-    GameOver* Result() const
-    {
-        for (engine::Node* child : m_level->getChildren())
-            if (auto* over = dynamic_cast<GameOver*>(child))
-                return over;
-        return nullptr;
-    }
+    GameOver* Result() const { return FirstChildOf<GameOver>(m_level); }
 };
 
 } // namespace
@@ -268,11 +263,7 @@ TEST(HouseTutorialScenario, FirstLevelFromTheTutorialToAWonResultThatOpensLevelT
     ASSERT_NE(next, nullptr);
     house.Game().Tap(next);
     house.Game().StepSeconds(6.0f);
-    SceneSelectLevel* home = nullptr;
-    if (engine::Scene* scene = house.Game().Scene())
-        for (engine::Node* child : scene->getChildren())
-            if (auto* layer = dynamic_cast<SceneSelectLevel*>(child))
-                home = layer;
+    SceneSelectLevel* home = LastChildOf<SceneSelectLevel>(house.Game().Scene());
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->GetMap(), 1);
     EXPECT_EQ(home->GetEntryKind(), 1);

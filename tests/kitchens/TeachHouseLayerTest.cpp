@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/PropertyList.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "kitchens/house/TeachHouseLayer.h"
+#include "support/PackageRoot.h"
 #include "support/TestDriver.h"
 
 namespace {
@@ -24,16 +24,12 @@ class TeachHouse
 public:
     explicit TeachHouse(int language = 0)
     {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        m_oldRoot = files->getResourceRoot();
-        files->setResourceRoot(HB_ASSETS_DIR);
         engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
         engine::SettingsStore::getInstance()->setInt("Game_Language_String", language);
         m_game.RunScene(engine::Scene::create());
     }
     ~TeachHouse()
     {
-        engine::FileUtils::getInstance()->setResourceRoot(m_oldRoot);
         engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
     }
 
@@ -66,7 +62,7 @@ public:
 
 private:
     TestDriver m_game;
-    std::string m_oldRoot;
+    PackageRoot m_root;
     TeachHouseLayer* m_layer = nullptr;   // child of the running scene
 };
 

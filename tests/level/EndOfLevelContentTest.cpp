@@ -11,6 +11,7 @@
 #include "engine/Node.h"
 #include "level/GameOver.h"
 #include "level/GamePauseLayer.h"
+#include "support/PackageRoot.h"
 #include "support/TestDriver.h"
 
 namespace {
@@ -19,14 +20,6 @@ namespace {
 class EndOfLevelContent : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        m_oldRoot = files->getResourceRoot();
-        files->setResourceRoot(HB_ASSETS_DIR);
-    }
-    void TearDown() override { engine::FileUtils::getInstance()->setResourceRoot(m_oldRoot); }
-
     engine::Node* Load(const std::string& file)
     {
         engine::Node* root = engine::CSLoader::createNode(file);
@@ -43,7 +36,7 @@ protected:
     }
 
     TestDriver m_driver;
-    std::string m_oldRoot;
+    PackageRoot m_root;
 };
 
 } // namespace

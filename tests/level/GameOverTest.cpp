@@ -23,6 +23,7 @@
 #include "platform/AdAndAnalysis.h"
 #include "platform/FakeHostBridge.h"
 #include "platform/ScreenHooks.h"
+#include "support/ChildOfType.h"
 #include "support/LevelFixture.h"
 #include "support/ScriptedKitchen.h"
 #include "worldmap/SceneSelectLevel.h"
@@ -211,10 +212,7 @@ TEST_F(GameOverTest, HeroExperienceRisesAtMostOneLevelAndTheTopLevelNeverDivides
         EXPECT_EQ(Store().getInt("Data_Play_Level_EXP", -1), c.expAfter);
         EXPECT_EQ(Store().getInt("Game_Money_Save_Num", 0), c.coinsAfter);
         EXPECT_EQ(Store().getInt("Game_Gem_Save_Num", 0), c.gemsAfter);
-        HeroUpLayer* up = nullptr;
-        for (engine::Node* child : m_level->getChildren())
-            if (auto* layer = dynamic_cast<HeroUpLayer*>(child))
-                up = layer;
+        HeroUpLayer* up = LastChildOf<HeroUpLayer>(m_level);
         EXPECT_EQ(up ? up->GetHeroLevel() : 0, c.heroUpShown);
         ASSERT_NE(over->GetExpBar(), nullptr);
         EXPECT_FLOAT_EQ(over->GetExpBar()->getPercentage(), c.bar);
@@ -311,11 +309,7 @@ TEST_F(GameOverTest, NextAddsTheHomeCurtainWithTheEntryKind)
     EXPECT_TRUE(curtain);
 
     fixture.Game().StepSeconds(6.0f);
-    SceneSelectLevel* home = nullptr;
-    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
-        for (engine::Node* child : scene->getChildren())
-            if (auto* layer = dynamic_cast<SceneSelectLevel*>(child))
-                home = layer;
+    SceneSelectLevel* home = LastChildOf<SceneSelectLevel>(engine::Director::getInstance()->getRunningScene());
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->GetMap(), 2);
     EXPECT_EQ(home->GetEntryKind(), 2) << "the decorations tab";

@@ -14,6 +14,7 @@
 #include "level/GamePeople.h"
 #include "level/GameStatus.h"
 #include "loading/SlimeReleaseLoading.h"
+#include "support/ChildOfType.h"
 #include "support/LevelFixture.h"
 #include "support/ScriptedKitchen.h"
 #include "worldmap/SceneSelectLevel.h"
@@ -182,11 +183,7 @@ TEST_F(PauseTest, HomeGoesThroughTheCurtainToTheLevelList)
     ASSERT_NE(menu, nullptr);
     fixture.Game().Tap(menu->GetButton(GamePauseLayer::kHome));
     fixture.Game().StepSeconds(6.0f);
-    SceneSelectLevel* home = nullptr;
-    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
-        for (engine::Node* child : scene->getChildren())
-            if (auto* layer = dynamic_cast<SceneSelectLevel*>(child))
-                home = layer;
+    SceneSelectLevel* home = LastChildOf<SceneSelectLevel>(engine::Director::getInstance()->getRunningScene());
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->GetMap(), 2);
     EXPECT_EQ(home->GetEntryKind(), 0);
@@ -201,10 +198,7 @@ TEST_F(PauseTest, ThePauseButtonOpensTheMenuOnTheStatusBar)
     ASSERT_NE(level, nullptr);
     fixture.Game().StepSeconds(4.0f);
     fixture.Game().Tap(fixture.Game().Find("**/PauseButton"));
-    GamePauseLayer* menu = nullptr;
-    for (engine::Node* child : level->GetGameStatus()->getChildren())
-        if (auto* layer = dynamic_cast<GamePauseLayer*>(child))
-            menu = layer;
+    GamePauseLayer* menu = LastChildOf<GamePauseLayer>(level->GetGameStatus());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->getLocalZOrder(), 3);
     const int clock = level->GetGameStatus()->GetClock();

@@ -61,15 +61,9 @@ protected:
 
     GamePeopleBoss* Boss() const { return m_level ? m_level->GetBoss() : nullptr; }
 
-    // Steps until the condition holds; false after the limit.
     bool StepUntil(const std::function<bool()>& done, float limit = 120.0f)
     {
-        for (int frame = 0; frame < int(limit * 60); ++frame) {
-            if (done())
-                return true;
-            fixture.Game().Step();
-        }
-        return done();
+        return fixture.Game().StepUntil(done, limit);
     }
 
     float RhythmGap() const

@@ -7,7 +7,6 @@
 #include "app/GameApplication.h"
 #include "common/GameComData.h"
 #include "engine/AudioEngine.h"
-#include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "engine/Services.h"
 #include "engine/SettingsStore.h"
@@ -20,6 +19,8 @@
 #include "platform/FakeHostBridge.h"
 #include "platform/HostCallbacks.h"
 #include "platform/ScreenHooks.h"
+#include "support/ChildOfType.h"
+#include "support/PackageRoot.h"
 #include "support/TestDriver.h"
 
 // The packaged content, a fresh store, a host that answers only when told
@@ -29,8 +30,6 @@ class LoadingWorld
 public:
     LoadingWorld()
     {
-        m_oldRoot = engine::FileUtils::getInstance()->getResourceRoot();
-        engine::FileUtils::getInstance()->setResourceRoot(HB_ASSETS_DIR);
         engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
         engine::AudioEngine::end();
         engine::AudioEngine::clearCallLog();
@@ -53,7 +52,6 @@ public:
         GAME_SCENE_LOADING_THIS = nullptr;
         GAME_HOME_SCENE_THIS = nullptr;
         engine::AudioEngine::end();
-        engine::FileUtils::getInstance()->setResourceRoot(m_oldRoot);
     }
     LoadingWorld(const LoadingWorld&) = delete;
     LoadingWorld& operator=(const LoadingWorld&) = delete;
@@ -87,13 +85,7 @@ public:
     template <class T>
     T* Top() const
     {
-        engine::Scene* scene = m_game.Scene();
-        if (!scene)
-            return nullptr;
-        for (engine::Node* child : scene->getChildren())
-            if (auto* found = dynamic_cast<T*>(child))
-                return found;
-        return nullptr;
+        return FirstChildOf<T>(m_game.Scene());
     }
 
     // The first node of that type below root, depth first.
@@ -126,6 +118,6 @@ public:
     TestDriver m_game;
 
 private:
-    std::string m_oldRoot;
+    PackageRoot m_root;
     FakeHostBridge* m_host = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "engine/SettingsStore.h"
 #include "level/GamePeople.h"
 #include "level/SceneGame.h"
+#include "support/ChildOfType.h"
 #include "support/EffectsPlayed.h"
 
 namespace {
@@ -162,12 +163,7 @@ GamePeople* LevelFixture::Customer(const SceneGame* level, int n)
 
 SceneGame* LevelFixture::LevelOf(engine::Scene* scene)
 {
-    if (!scene)
-        return nullptr;
-    for (engine::Node* child : scene->getChildren())
-        if (auto* level = dynamic_cast<SceneGame*>(child))
-            return level;
-    return nullptr;
+    return FirstChildOf<SceneGame>(scene);
 }
 
 int LevelFixture::EffectCount(const std::string& name)

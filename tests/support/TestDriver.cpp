@@ -39,6 +39,16 @@ void TestDriver::StepSeconds(float seconds)
     Step(int(std::lround(seconds * 60.0f)));
 }
 
+bool TestDriver::StepUntil(const std::function<bool()>& done, float seconds)
+{
+    for (int frame = 0; frame < int(seconds * 60); ++frame) {
+        if (done())
+            return true;
+        Step();
+    }
+    return done();
+}
+
 unsigned long long TestDriver::Frame() const
 {
     return Director::getInstance()->getTotalFrames();

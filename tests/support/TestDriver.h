@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Types.h"
@@ -26,6 +27,8 @@ public:
 
     void Step(int frames = 1);
     void StepSeconds(float seconds);   // rounded to whole frames
+    // Steps until the condition holds or the seconds are up; true if it held.
+    bool StepUntil(const std::function<bool()>& done, float seconds);
     unsigned long long Frame() const;
 
     void RunScene(engine::Scene* scene);   // runs it and steps one frame so it enters

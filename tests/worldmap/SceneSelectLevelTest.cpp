@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/FileUtils.h"
 #include "engine/LayerColor.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "loading/SlimeReleaseLoading.h"
 #include "loading/SpriteSheet.h"
+#include "support/PackageRoot.h"
 #include "support/TestDriver.h"
 
 namespace {
@@ -20,18 +20,12 @@ class SceneSelectLevelTest : public testing::Test
 protected:
     void SetUp() override
     {
-        m_oldRoot = engine::FileUtils::getInstance()->getResourceRoot();
-        engine::FileUtils::getInstance()->setResourceRoot(HB_ASSETS_DIR);
         engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
     }
-    void TearDown() override
-    {
-        m_game.RunScene(engine::Scene::create());
-        engine::FileUtils::getInstance()->setResourceRoot(m_oldRoot);
-    }
+    void TearDown() override { m_game.RunScene(engine::Scene::create()); }
 
     TestDriver m_game;
-    std::string m_oldRoot;
+    PackageRoot m_root;
 };
 
 template <class T>

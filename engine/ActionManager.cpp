@@ -88,10 +88,12 @@ void ActionManager::update(float dt)
     // Actions started during this pass get their first step next frame.
     m_entries.forEachActive([this, dt](Entry* e) {
         Action* action = e->action;
-        action->retain();   // a callback may stop this action
+        Node* target = e->target;
+        target->retain();   // a callback may remove the node
+        action->retain();   // or stop this action
         if (!e->started) {
             e->started = true;
-            action->startWithTarget(e->target);
+            action->startWithTarget(target);
         }
         const bool* outer = g_stepDead;
         g_stepDead = &e->dead;
@@ -102,6 +104,7 @@ void ActionManager::update(float dt)
             action->stop();
         }
         action->release();
+        target->release();
     });
     sweep();
 }

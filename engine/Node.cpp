@@ -483,13 +483,13 @@ void Node::visit(NodeVisitor& visitor)
     if (!visitor.enter(this))
         return;
     retain();
+    // A visitor never edits the tree: walk the children in place, no copy per node.
     size_t i = 0;
-    std::vector<Node*> children = m_children;   // a visitor may not edit the tree, but be safe
-    for (; i < children.size() && children[i]->m_localZ < 0; ++i)
-        children[i]->visit(visitor);
+    for (; i < m_children.size() && m_children[i]->m_localZ < 0; ++i)
+        m_children[i]->visit(visitor);
     visitor.self(this);
-    for (; i < children.size(); ++i)
-        children[i]->visit(visitor);
+    for (; i < m_children.size(); ++i)
+        m_children[i]->visit(visitor);
     visitor.leave(this);
     release();
 }

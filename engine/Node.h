@@ -195,6 +195,7 @@ protected:
 };
 
 // Drawing-order walk over a tree (the renderer and the input priorities use it).
+// A visitor reads the tree and never adds or removes nodes.
 class NodeVisitor
 {
 public:

@@ -80,14 +80,19 @@ void Scheduler::update(float dt)
     m_entries.sweep();
     // Timers scheduled during this pass wait for the next frame.
     m_entries.forEachActive([this, dt](Entry* e) {
+        Node* target = e->target;
         if (e->isUpdate) {
-            Callback cb = e->callback;
-            cb(dt);
+            target->retain();   // update may remove its own node
+            target->update(dt);
+            target->release();
             return;
         }
         e->elapsed += dt;
-        for (int n = 0; n < kMaxCatchUp && !e->dead && e->target->isActive(); ++n) {
-            const double due = e->inDelay ? e->delay : e->interval;
+        if (e->elapsed + kEpsilon < e->due())
+            return;   // most timers most frames: the node is left untouched
+        target->retain();   // a callback may remove its own node
+        for (int n = 0; n < kMaxCatchUp && !e->dead && target->isActive(); ++n) {
+            const double due = e->due();
             if (e->elapsed + kEpsilon < due)
                 break;
             e->inDelay = false;
@@ -101,6 +106,7 @@ void Scheduler::update(float dt)
             if (due <= 0)
                 break;   // an every-frame timer runs once per frame
         }
+        target->release();
     });
     m_entries.sweep();
 }

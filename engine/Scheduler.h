@@ -50,6 +50,8 @@ private:
         bool inDelay = false;
         bool isUpdate = false;
         bool dead = false;
+
+        double due() const { return inDelay ? delay : interval; }
     };
     Entry* find(const Node* target, const std::string& key) const;
 

@@ -127,8 +127,9 @@ bool Exists(const std::string& path)
 
 void BindText(sqlite3_stmt* stmt, int index, const std::string& text)
 {
-    // Keys and values go in as bound parameters, never as SQL text.
-    sqlite3_bind_text(stmt, index, text.data(), int(text.size()), SQLITE_TRANSIENT);
+    // Keys and values go in as bound parameters, never as SQL text. Not copied:
+    // Run clears the bindings before the text goes out of scope.
+    sqlite3_bind_text(stmt, index, text.data(), int(text.size()), SQLITE_STATIC);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -89,8 +88,9 @@ public:
     Entry* at(size_t i) const { return m_entries[i].get(); }
 
     // One pass over the entries there at its start, in order, skipping dead
-    // ones and those of inactive nodes. Each node is held over its step, as a
-    // callback may remove it; entries added meanwhile wait for the next pass.
+    // ones and those of inactive nodes; entries added meanwhile wait for the
+    // next pass. A step that calls out holds its node first, as a callback may
+    // remove it.
     template <typename Step>
     void forEachActive(Step step)
     {
@@ -98,12 +98,8 @@ public:
         const size_t count = m_entries.size();
         for (size_t i = 0; i < count; ++i) {
             Entry* e = m_entries[i].get();
-            if (e->dead || !e->target->isActive())
-                continue;
-            auto* target = e->target;
-            target->retain();
-            step(e);
-            target->release();
+            if (!e->dead && e->target->isActive())
+                step(e);
         }
         m_passing = false;
     }
@@ -117,10 +113,14 @@ public:
         if (!m_dirty || m_passing)
             return;
         std::vector<std::unique_ptr<Entry>> dead;
-        auto live = std::stable_partition(m_entries.begin(), m_entries.end(),
-                                          [](const std::unique_ptr<Entry>& e) { return !e->dead; });
-        std::move(live, m_entries.end(), std::back_inserter(dead));
-        m_entries.erase(live, m_entries.end());
+        size_t kept = 0;
+        for (auto& e : m_entries) {
+            if (e->dead)
+                dead.push_back(std::move(e));
+            else
+                m_entries[kept++].swap(e);   // the slots before e are empty or kept
+        }
+        m_entries.resize(kept);
         m_dirty = false;
         for (auto& e : dead)
             dropped(*e);

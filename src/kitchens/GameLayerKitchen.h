@@ -11,6 +11,8 @@ class Node;
 class Sprite;
 }
 
+class TeachLayer;
+
 // What every map's kitchen does alike: the held-item ("drag") flags and the
 // busy flag, the trash can with its lid and its charge, the fly-back of a
 // released item and the order of the three touch steps. A map's kitchen
@@ -46,6 +48,21 @@ public:
 
     // A tutorial is running: the trash can neither opens nor takes items.
     bool GetTeachBool() const { return GetTeachId() != -1; }
+
+    // The map's tutorial layer, answering the level's and the stations' hooks.
+    int GetTeachId() const override;
+    int GetTeachStep() const override;
+    void TeachAddTouchStep() override;
+    void TeachShowInfoBg(bool lifted) override;
+    void TeachTrashCreate() override;
+
+    // The candles of maps 1 and 2: pure decoration that a touch puts out or lights.
+    static constexpr int kCandles = 2;
+    static constexpr const char* kCandleActFile = "GameAct/Communal/LazhuAct.csb";
+    // 1 lit, 0 out, 2 changing.
+    int GetCandleState(int candle) const;
+    engine::Sprite* GetCandleSprite(int candle) const;
+    void PlayCandleAct(int candle);
 
     bool GetDragFlag(int kind) const;
     // The kind whose flag is set, -1 when none.
@@ -87,6 +104,18 @@ protected:
     // Fills where the held item returns; false when nothing can fly back.
     virtual bool HeldFlyBack(FlyBack& fly) = 0;
 
+    // A tutorial gate: open when no tutorial runs, else only the current step's.
+    bool TeachGate(int gate) const;
+    // Hangs the map's tutorial layer on parent and lets it decide whether a
+    // scripted tutorial runs; before the stations, which ask it in their init.
+    void AddTeachLayer(TeachLayer* teach, engine::Node* parent, int z);
+
+    // Candle i: its hit box on parent and its flame, lit.
+    void CreateCandle(int candle, engine::Node* parent, const std::string& touchPicture, const engine::Vec2& touchAt,
+                      const engine::Vec2& flameAt);
+    // A touch on a candle that is not changing toggles it; true when one did.
+    bool CandleTaps(const engine::Vec2& point);
+
     // Sets busy and the kind's flag (or nothing for kind -1: an extra flag).
     void SetHeld(int kind);
     void ClearDragFlags();
@@ -101,4 +130,10 @@ protected:
     engine::Sprite* m_trashSprite = nullptr;   // on a background sprite
     engine::Node* m_trashAct = nullptr;        // on a background sprite
     bool m_trashLidOpen = false;
+    TeachLayer* m_teachLayer = nullptr;        // on a background sprite
+
+private:
+    std::array<engine::Node*, kCandles> m_candleFlames{};     // on a background sprite
+    std::array<engine::Sprite*, kCandles> m_candleSprites{};  // on a background sprite
+    std::array<int, kCandles> m_candleStates{};
 };

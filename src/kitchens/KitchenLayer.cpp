@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "kitchens/PlainKitchenLayer.h"
+#include "kitchens/forest/GameLayerForest.h"
 #include "kitchens/house/GameLayerHouse.h"
 
 namespace {
@@ -14,7 +15,7 @@ using KitchenCreate = KitchenLayer* (*)(GameStatus*, int, SceneGame*);
 // written; until then the plain stand-in lets its levels open, run and end.
 constexpr KitchenCreate kKitchenByMap[] = {
     &GameLayerHouse::create,      // house
-    &PlainKitchenLayer::create,   // forest
+    &GameLayerForest::create,     // forest
     &PlainKitchenLayer::create,   // ocean
     &PlainKitchenLayer::create,   // snowfield
     &PlainKitchenLayer::create,   // vortex

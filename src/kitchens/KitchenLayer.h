@@ -19,6 +19,9 @@ class SceneGame;
 class KitchenLayer : public engine::Layer, public DataReadGame
 {
 public:
+    // Held items that act on a customer instead of serving.
+    static constexpr int FIREBALL_ITEM_ID = 7456;
+
     // The kitchen of a map, built with the kitchen's own create; maps whose
     // kitchen is not written yet get the plain stand-in. Null on failure.
     static KitchenLayer* CreateForMap(int map, GameStatus* status, int levelInMap, SceneGame* scene);

@@ -115,6 +115,9 @@ protected:
     engine::Label* CreateTextLabel() const;
     engine::Node* CreateElfin() const;
     std::string TeachText(int textId, int textStep) const;
+    // The bubble's arrow and guide figure, null until the bubble is built.
+    engine::Sprite* GetArrow() const { return m_arrow; }
+    engine::Node* GetElfin() const { return m_elfin; }
 
     int m_teachId = -1;
     int m_teachStep = -1;

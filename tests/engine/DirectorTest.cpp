@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/EventDispatcher.h"
@@ -91,6 +93,42 @@ TEST(Director, FramePointsMapToDesignPointsWithYUp)
     EXPECT_TRUE(d->convertFrameToDesign(Vec2(0, 1440)).equals(Vec2(0, 0)));
     EXPECT_TRUE(d->convertFrameToDesign(Vec2(2560, 0)).equals(Vec2(1280, 720)));
     EXPECT_TRUE(d->convertDesignToFrame(Vec2(640, 360)).equals(Vec2(1280, 720)));
+}
+
+TEST(Director, TouchClaimedBeforeAFadeIsOverWithoutACancel)
+{
+    // A button of the leaving scene was pressed before the fade; its release comes mid-fade.
+    TestDriver game;
+    Scene* first = Scene::create();
+    Node* button = Node::create();
+    first->addChild(button);
+    game.RunScene(first);
+    std::string log;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [&](Touch*, Event*) { log += "b "; return true; };
+    listener->onTouchMoved = [&](Touch*, Event*) { log += "m "; };
+    listener->onTouchEnded = [&](Touch*, Event*) { log += "e "; };
+    listener->onTouchCancelled = [&](Touch*, Event*) { log += "c "; };
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, button);
+    Scene* next = Scene::create();
+    auto* later = EventListenerTouchOneByOne::create();
+    later->onTouchBegan = [&](Touch*, Event*) { log += "N "; return true; };
+    dispatcher->addEventListenerWithSceneGraphPriority(later, next);
+
+    game.TouchDown(Vec2(10, 10));
+    game.TouchMove(Vec2(11, 10));
+    Director::getInstance()->replaceScene(TransitionFade::create(1.0f, next));
+    game.Step(10);
+    game.TouchMove(Vec2(12, 10));
+    game.TouchUp(Vec2(12, 10));
+    EXPECT_EQ(log, "b m ");
+    EXPECT_FALSE(dispatcher->hasActiveTouch(0));
+    game.StepSeconds(1.0f);
+    EXPECT_EQ(game.Scene(), next);
+    game.Tap(Vec2(10, 10));
+    EXPECT_EQ(log, "b m N ");
 }
 
 TEST(Director, StoppedLoopDoesNotTickAndRestartSkipsTheGap)

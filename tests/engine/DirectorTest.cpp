@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -15,7 +16,7 @@
 
 using namespace engine;
 
-TEST(Director, ReplaceInsideTheOldScenesCallbackTakesEffectNextFrameAndFreesIt)
+TEST(Director, ReplaceInsideTheOldScenesCallbackTakesEffectAtThatFramesSceneChangeAndFreesIt)
 {
     TestDriver game;
     const int before = Ref::liveObjectCount();
@@ -149,6 +150,26 @@ TEST(Director, StoppedLoopDoesNotTickAndRestartSkipsTheGap)
     d->mainLoop(200.0);              // not the 95 s gap
     d->mainLoop(200.0 + 1.0 / 60);
     EXPECT_NEAR(total, 4.0 / 60, 1e-6);
+}
+
+TEST(Director, LongFrameCountsAtMostAQuarterSecondAndABackwardClockNothing)
+{
+    TestDriver game;
+    game.RunScene(Scene::create());
+    Director* d = Director::getInstance();
+    std::vector<float> steps;
+    Node* node = Node::create();
+    game.Scene()->addChild(node);
+    node->schedule([&](float dt) { steps.push_back(dt); }, "u");
+    d->mainLoop(10.0);   // the first step after a start: one interval
+    d->mainLoop(13.0);   // a three-second stall
+    d->mainLoop(12.0);   // the host clock went back
+    d->mainLoop(12.1);
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_NEAR(steps[0], 1.0 / 60, 1e-6);
+    EXPECT_NEAR(steps[1], Director::kMaxFrameDelta, 1e-6);
+    EXPECT_EQ(steps[2], 0.0f);
+    EXPECT_NEAR(steps[3], 0.1, 1e-6);
 }
 
 TEST(Director, EndStopsTheLoopAtOnceAndLetsTheSceneGo)

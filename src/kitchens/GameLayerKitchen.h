@@ -95,6 +95,9 @@ protected:
     virtual void MoveHeldItem(const engine::Vec2& point) = 0;
     // The held kind may go into the trash (house: not the ball).
     virtual bool HeldMayBeTrashed() const { return true; }
+    // A kind that may not be trashed is still weighed by the can: its sound
+    // plays and a charge of 0 shows, and it flies home (ocean: the knife).
+    virtual bool HeldWeighedByTrash() const { return false; }
     // Sum of the "GamePrice" of the held item's parts.
     virtual int HeldPartsPrice() const = 0;
     // Removes the held item at its station (trash or consumed).
@@ -123,6 +126,9 @@ protected:
     // The trash sprite and its animation node on parent, then the idle animation.
     void CreateTrash(engine::Node* parent, int z, const std::string& picture, const engine::Vec2& at,
                      const engine::Vec2& actAt);
+    // The charge label's z on the trash's parent and its colour (red or the
+    // font's own); the house's is z 22 in the font's colour.
+    void SetTrashMoneyLook(int z, bool red);
 
     int m_map = 0;
     engine::Size m_visibleSize;
@@ -133,6 +139,11 @@ protected:
     TeachLayer* m_teachLayer = nullptr;        // on a background sprite
 
 private:
+    // The floating charge beside the trash can.
+    void ShowTrashCharge(int charge);
+
+    int m_trashMoneyZ = 22;
+    bool m_trashMoneyRed = false;
     std::array<engine::Node*, kCandles> m_candleFlames{};     // on a background sprite
     std::array<engine::Sprite*, kCandles> m_candleSprites{};  // on a background sprite
     std::array<int, kCandles> m_candleStates{};

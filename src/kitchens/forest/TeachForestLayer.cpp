@@ -1,8 +1,8 @@
 #include "kitchens/forest/TeachForestLayer.h"
 
-#include "data/DataReadGame.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "kitchens/KitchenGoodsLayer.h"
 
@@ -57,9 +57,8 @@ bool TeachForestLayer::init(SceneGame* scene)
 
 bool TeachForestLayer::StationsReady()
 {
-    DataReadGame data;
-    data.ReadGoodsLevelData(kMap);
-    if (data.CurGoods(0).Num < 2 || data.CurGoods(1).Num < 1)
+    // Bowl place 1 (two places) and a pot, and what the script teaches.
+    if (!StationsOpen(kMap, {{0, 2}, {1, 1}, {kTaughtBowl, 0}, {kTaughtPowder, 0}, {kTaughtVeggie, 0}}))
         return false;
     for (int goods = 3; goods <= 11; ++goods) {
         const bool taught = goods == kTaughtBowl || goods == kTaughtPowder || goods == kTaughtVeggie;
@@ -79,9 +78,13 @@ void TeachForestLayer::IfTeachBool(int levelInMap)
 {
     m_teachId = -1;
     m_teachStep = -1;
-    // A tutorial that cannot be played through stays pending for a later visit.
-    if (levelInMap != kLevel || !IsTeachPending(kTeachId) || !StationsReady())
+    if (levelInMap != kLevel || !IsTeachPending(kTeachId))
         return;
+    if (!StationsReady()) {
+        // It cannot be played through: it stays pending for a later visit.
+        engine::Log("tutorial %d waits: map %d's stations are not those it teaches", kTeachId, kMap);
+        return;
+    }
     m_teachId = kTeachId;
     m_teachStep = 1;
     runAction(engine::Sequence::create(engine::DelayTime::create(kShowDelay), engine::CallFunc::create([this] {
@@ -151,7 +154,7 @@ void TeachForestLayer::AddTouchStep()
     const int left = m_teachStep++;
     if (left == 8) {
         // The customer paid for the taught soup: done.
-        setBgInfoPost(false, kSteps[5].rest, true, kArrowTurn, kArrowAt, kTeachId, 6, true);
+        setBgInfoPost(false, FindStep(8)->rest, true, kArrowTurn, kArrowAt, kTeachId, 6, true);
         EndTeach(true);
         return;
     }

@@ -17,8 +17,6 @@ that the boxes a touch tests one after another do not overlap.
 Run from anywhere: python3 tools/gen_forest_assets.py [assets-dir]"""
 
 import os
-import plistlib
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -89,8 +87,9 @@ def backgrounds(root):
     # The front counter carrying the vegetable boxes (y 0 to 260).
     write_canvas(root, S2 + "BackGround/bg_1.png", 1280, 260,
                  [layout_box(260, 640, 12, 1280, 24, (140, 100, 60), "BG_1 FRONT COUNTER")])
-    # The customers' three tables, in front of them (y 0 to 514).
-    tables = [layout_box(514, x, y - 10, 330, 64, (150, 105, 65), "TABLE %d" % t)
+    # The customers' three tables, in front of them (y 0 to 514); the bowls
+    # stand on their tops.
+    tables = [layout_box(514, x, y - 40, 330, 60, (150, 105, 65), "TABLE %d" % t)
               for t, (x, y) in enumerate(TABLES)]
     write_canvas(root, S2 + "BackGround/bg_2.png", 1280, 514, tables)
     # The sheet every station hangs on: nothing of its own to hide them.
@@ -234,63 +233,46 @@ STUDIO_PICTURES = [
 
 
 # --- tutorial texts ---
-# Key "Scene_2_Teach_ID_7_<text>" with the language's prefix: "en_" English,
-# none for both Chinese scripts, "Jp_", "Ko_", "De_".
-PREFIXES = [("en_", 0), ("", 1), ("Jp_", 2), ("Ko_", 3), ("De_", 4)]
+# (7, text) of key "Scene_2_Teach_ID_7_<text>", in the languages of
+# assetlib.TEACH_PREFIXES.
 
 TEACH_TEXTS = {
-    0: ["Welcome to the forest kitchen! Let's cook a soup together.",
+    (7, 0): ["Welcome to the forest kitchen! Let's cook a soup together.",
         "欢迎来到森林厨房！我们一起来煮汤吧。",
         "森のキッチンへようこそ！一緒にスープを作りましょう。",
         "숲속 주방에 오신 걸 환영해요! 함께 수프를 끓여 봐요.",
         "Willkommen in der Waldküche! Kochen wir zusammen eine Suppe."],
-    1: ["Drag a bowl onto the customer's table.",
+    (7, 1): ["Drag a bowl onto the customer's table.",
         "把碗拖到客人的桌子上。",
         "お椀をお客さんのテーブルにドラッグしましょう。",
         "그릇을 손님의 테이블로 끌어다 놓으세요.",
         "Zieh eine Schale auf den Tisch des Gastes."],
-    2: ["Drag a mushroom into the pot.",
+    (7, 2): ["Drag a mushroom into the pot.",
         "把蘑菇拖进锅里。",
         "キノコを鍋にドラッグしましょう。",
         "버섯을 냄비에 끌어다 넣으세요.",
         "Zieh einen Pilz in den Topf."],
-    3: ["Now drag the moss powder into the pot.",
+    (7, 3): ["Now drag the moss powder into the pot.",
         "再把苔藓粉拖进锅里。",
         "次に苔の粉を鍋にドラッグしましょう。",
         "이제 이끼 가루를 냄비에 넣으세요.",
         "Jetzt zieh das Moospulver in den Topf."],
-    4: ["Drag the fire onto the pot to cook the soup.",
+    (7, 4): ["Drag the fire onto the pot to cook the soup.",
         "把火拖到锅上来煮汤。",
         "火を鍋にドラッグしてスープを煮ましょう。",
         "불을 냄비로 끌어다 수프를 끓이세요.",
         "Zieh das Feuer auf den Topf, um die Suppe zu kochen."],
-    5: ["The soup is cooking. Wait a moment...",
+    (7, 5): ["The soup is cooking. Wait a moment...",
         "汤正在煮，稍等一下……",
         "スープを煮ています。少し待ってね……",
         "수프가 끓고 있어요. 잠시 기다려요...",
         "Die Suppe kocht. Einen Moment..."],
-    6: ["Done! Drag the soup into the bowl on the table.",
+    (7, 6): ["Done! Drag the soup into the bowl on the table.",
         "煮好了！把汤拖进桌上的碗里。",
         "できました！スープをテーブルのお椀にドラッグしましょう。",
         "다 됐어요! 수프를 테이블의 그릇에 부으세요.",
         "Fertig! Zieh die Suppe in die Schale auf dem Tisch."],
 }
-
-FOREST_TEACH_KEY = re.compile(r"^(en_|Jp_|Ko_|De_)?Scene_2_Teach_ID_\d+_\d+$")
-
-
-def teach_dictionary(path):
-    """The tutorial dictionary with the forest's texts; the other maps' texts
-    already in the file stay as they are."""
-    entries = {}
-    if os.path.exists(path):
-        with open(path, "rb") as f:
-            entries = {k: v for k, v in plistlib.load(f).items() if not FOREST_TEACH_KEY.match(k)}
-    for step, texts in sorted(TEACH_TEXTS.items()):
-        for prefix, n in PREFIXES:
-            entries["%sScene_2_Teach_ID_7_%d" % (prefix, step)] = texts[n]
-    return {k: entries[k] for k in sorted(entries)}
-
 
 def main():
     root = assetlib.assets_root()
@@ -304,7 +286,7 @@ def main():
         solid(root, name, width, height, text)
     assetlib.write_studios(root, STUDIO)
     teach = os.path.join(root, "GameFonts/GameTeach.xml")
-    assetlib.write_plist(teach, teach_dictionary(teach))
+    assetlib.write_plist(teach, assetlib.teach_dictionary(teach, 2, TEACH_TEXTS))
 
 
 if __name__ == "__main__":

@@ -32,17 +32,6 @@ public:
         Game().StepSeconds(SceneGame::kServingStart + 0.1f);
         return m_level;
     }
-
-    // Taps the money the customer left and returns what the level earned by it.
-    int Collect(GamePeople* people)
-    {
-        GameStatus* status = m_level->GetGameStatus();
-        const int before = status->GetEarnedMoney();
-        if (!StepUntil([people] { return people->HasMoneyOnTable(); }, 3))
-            return 0;
-        Game().Tap(TestDriver::WorldCenter(people->GetMoneyNode()));
-        return status->GetEarnedMoney() - before;
-    }
 };
 
 } // namespace

@@ -1,12 +1,8 @@
 #include "kitchens/forest/GameLayerForest.h"
 
-#include <iterator>
-
 #include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "engine/Sprite.h"
-#include "engine/StringUtils.h"
-#include "engine/Touch.h"
 #include "kitchens/BarbecueGoodsCandies.h"
 #include "kitchens/KitchenGoodsLayer.h"
 #include "kitchens/forest/ForestGoodsFen.h"

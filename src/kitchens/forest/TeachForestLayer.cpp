@@ -16,6 +16,7 @@ constexpr float kArrowTurn = -45;
 const engine::Vec2 kElfLeft(-15, 80);
 const engine::Vec2 kElfRight(255, 80);
 constexpr float kElfScale = 0.8f;
+const engine::Vec2 kMiddle(640, 360);
 
 // What each step shows: the gate it opens, the bubble at rest and while the
 // step's item is dragged, the arrow and the text.
@@ -97,8 +98,10 @@ void TeachForestLayer::CreateForestBubble()
 {
     CreateShowInfoBg(kTeachId, 0);
     engine::Sprite* bubble = GetInfoBg();
-    const engine::Size size = bubble->getContentSize();
-    bubble->setPosition(engine::Vec2(640 - size.width / 2, 360 - size.height / 2));
+    // The forest places its bubble by its middle: its arrow then points at
+    // the taught station.
+    bubble->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    bubble->setPosition(kMiddle);
     bubble->setVisible(true);
     m_shown = true;
 }

@@ -150,6 +150,13 @@ void ChooseLevelLayer::CreateBoard()
 void ChooseLevelLayer::CreateTabBar()
 {
     engine::Sprite* bar = AddPicture(m_board, Picture("board_d.png"), 100, {470, 26});
+    // The bar lies over the list's lowest row: a tap on it, on a disabled tab
+    // too, must not start a level hidden beneath.
+    engine::Widget* cover = engine::Widget::create();
+    cover->setAnchorPoint(engine::Vec2(0, 0));
+    cover->setContentSize(bar->getContentSize());
+    cover->setTouchEnabled(true);
+    bar->addChild(cover, 0);
     for (int i = 0; i < m_tabCount; ++i) {
         const std::string picture = engine::StringFormat("SceneHome/ChooseLevels/logo_%d.png", i);
         engine::Button* button = FrameSprite::CreateButton(picture, picture, picture);

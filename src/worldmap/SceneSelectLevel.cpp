@@ -299,7 +299,6 @@ void SceneSelectLevel::CreateMapButtons()
         picture->setPosition(place.picture);
         m_mapArt->addChild(picture, 2);
         m_levelSprites[size_t(i)] = picture;
-        ChangeLevelLogo(i, false);
 
         engine::Sprite* name = FrameSprite::Create(
             engine::StringFormat(UsesChineseArt(language) ? "SelectLevel/%s/text_cn_%d.png" : "SelectLevel/%s/text_%d.png",
@@ -307,6 +306,8 @@ void SceneSelectLevel::CreateMapButtons()
         name->setVisible(false);
         m_mapArt->addChild(name, 3);
         m_nameSprites[size_t(i)] = name;
+        // After the name exists: a locked map's name is dimmed too.
+        ChangeLevelLogo(i, false);
         if (i >= kTappableSlots)
             continue;
         name->setVisible(true);

@@ -272,7 +272,8 @@ TEST(SettingsStore, KilledAtRandomMomentsItKeepsEveryCommittedBatchWholeAndNoneH
     const std::string path = dir.File("save.sqlite");
     std::mt19937 random(20261231);
     std::uniform_int_distribution<int> delayUs(0, 15000);
-    int reported = 0;
+    int confirmed = 0;   // the last number a writer reported
+    int stored = 0;      // the last batch found on disk
     for (int round = 0; round < kKills; ++round) {
         SCOPED_TRACE(round);
         int fds[2];
@@ -300,19 +301,19 @@ TEST(SettingsStore, KilledAtRandomMomentsItKeepsEveryCommittedBatchWholeAndNoneH
         waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
         for (int n; read(fds[0], &n, sizeof n) == sizeof n;)
-            reported = n;
+            confirmed = n;
         close(fds[0]);
 
         SettingsStore store(path);
         const int last = store.getInt("Batch_Last", 0);
-        EXPECT_GE(last, reported);            // nothing committed is lost
-        EXPECT_LE(last, reported + 1);        // at most the batch in flight got in
+        EXPECT_GE(last, std::max(confirmed, stored));        // nothing committed is lost
+        EXPECT_LE(last, std::max(confirmed, stored) + 1);    // at most the batch in flight got in
         for (int slot = 0; slot < kSlots; ++slot)
             ASSERT_EQ(store.getInt("Batch_Slot_" + std::to_string(slot), 0), last) << "slot " << slot;
-        EXPECT_GE(store.getInt("Single_Last", 0), reported);
-        reported = std::max(reported, last);
+        EXPECT_GE(store.getInt("Single_Last", 0), confirmed);
+        stored = last;
     }
-    EXPECT_GT(reported, kKills);   // the writer got on between the kills
+    EXPECT_GT(confirmed, kKills);   // the writer got on between the kills
 }
 
 TEST(SettingsStore, DamagedFileIsMovedAsideAndTheStoreStartsEmpty)

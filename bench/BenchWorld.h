@@ -6,19 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "app/GameApplication.h"
-#include "common/GameComData.h"
-#include "engine/AudioEngine.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/SettingsStore.h"
 #include "engine/TextureCache.h"
-#include "loading/SpriteSheet.h"
-#include "platform/AdAndAnalysis.h"
-#include "platform/FakeHostBridge.h"
-#include "platform/HostCallbacks.h"
-#include "platform/ScreenHooks.h"
-#include "support/TestDriver.h"
+#include "loading/LoadingWorld.h"
 
 // A fresh directory for a store file, gone with the object.
 class TempDir
@@ -43,24 +34,18 @@ private:
     std::string m_path;
 };
 
-// The game as a window runs it: pictures keep their pixels, the store is a
-// file on disk (or in memory), the host answers nothing and sound is silent.
+// The game as a window runs it: the packaged content, pictures that keep
+// their pixels, the store a file on disk (or in memory), a host that answers
+// nothing, silent sound and no log lines.
 class BenchWorld
 {
 public:
     explicit BenchWorld(bool storeOnDisk)
     {
-        engine::SettingsStore::setInstance(
-            std::make_unique<engine::SettingsStore>(storeOnDisk ? m_dir.Path() + "/save.sqlite" : ":memory:"));
-        engine::AudioEngine::end();
-        engine::AudioEngine::clearCallLog();
-        GameComData = {0, 0, 0, 3, 0, 0, 0};
+        if (storeOnDisk)
+            engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(m_dir.Path() + "/save.sqlite"));
         GameApplication::enableBGM = true;
         GameApplication::enableSoundEffectt = true;
-        HostCallbacks::DropPending();
-        HostCallbacks::Install();
-        AdAndAnalysis::SetHost(std::make_unique<FakeHostBridge>());
-        SpriteSheet::InstallDecodeHook();
         engine::TextureCache::getInstance()->setKeepPixelData(true);
         engine::SetLogSink([](const std::string&) {});
     }
@@ -68,11 +53,6 @@ public:
     {
         engine::Director::getInstance()->reset();
         engine::TextureCache::getInstance()->setKeepPixelData(false);
-        AdAndAnalysis::SetHost(nullptr);
-        HostCallbacks::DropPending();
-        GAME_SCENE_LOADING_THIS = nullptr;
-        GAME_HOME_SCENE_THIS = nullptr;
-        engine::AudioEngine::end();
         engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
         engine::SetLogSink(nullptr);
     }
@@ -81,8 +61,10 @@ public:
 
     static engine::SettingsStore& Store() { return *engine::SettingsStore::getInstance(); }
 
-    TestDriver game;
-
 private:
-    TempDir m_dir;
+    TempDir m_dir;        // outlives the world, whose scenes may still write
+    LoadingWorld m_world;
+
+public:
+    TestDriver& game = m_world.m_game;
 };

@@ -95,23 +95,9 @@ void SyncCountingVfs::Install()
     g_real = sqlite3_vfs_find(nullptr);
     if (!g_real)
         return;
-    g_vfs.iVersion = 2;
-    g_vfs.szOsFile = int(sizeof(File)) + g_real->szOsFile;
-    g_vfs.mxPathname = g_real->mxPathname;
-    g_vfs.zName = "hb-sync-counting";
-    g_vfs.xOpen = Open;
-    g_vfs.xDelete = Delete;
-    g_vfs.xAccess = Access;
-    g_vfs.xFullPathname = FullPathname;
-    g_vfs.xDlOpen = DlOpen;
-    g_vfs.xDlError = DlError;
-    g_vfs.xDlSym = DlSym;
-    g_vfs.xDlClose = DlClose;
-    g_vfs.xRandomness = Randomness;
-    g_vfs.xSleep = Sleep;
-    g_vfs.xCurrentTime = CurrentTime;
-    g_vfs.xGetLastError = GetLastError;
-    g_vfs.xCurrentTimeInt64 = CurrentTimeInt64;
+    g_vfs = sqlite3_vfs{2, int(sizeof(File)) + g_real->szOsFile, g_real->mxPathname, nullptr, "hb-sync-counting",
+                        nullptr, Open, Delete, Access, FullPathname, DlOpen, DlError, DlSym, DlClose, Randomness,
+                        Sleep, CurrentTime, GetLastError, CurrentTimeInt64, nullptr, nullptr, nullptr};
     sqlite3_vfs_register(&g_vfs, 1);
 }
 

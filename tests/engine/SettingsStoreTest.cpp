@@ -264,7 +264,7 @@ TEST(SettingsStore, KilledAtRandomMomentsItKeepsEveryCommittedBatchWholeAndNoneH
 {
     // A writer that commits batch after batch, each setting every slot and
     // "Batch_Last" to its number, with a single write after each; it reports
-    // each number once its batch has closed. It is killed at a random moment,
+    // each number once both have returned. It is killed at a random moment,
     // then started again on the same file, many times.
     constexpr int kSlots = 12;
     constexpr int kKills = 40;
@@ -295,7 +295,12 @@ TEST(SettingsStore, KilledAtRandomMomentsItKeepsEveryCommittedBatchWholeAndNoneH
             }
         }
         close(fds[1]);
-        usleep(useconds_t(2000 + delayUs(random)));
+        // Killed at a random moment after its first batch of this round, so
+        // every round gets on however busy the disk is.
+        int first = 0;
+        ASSERT_EQ(read(fds[0], &first, sizeof first), ssize_t(sizeof first));
+        confirmed = first;
+        usleep(useconds_t(delayUs(random)));
         kill(pid, SIGKILL);
         int status = -1;
         waitpid(pid, &status, 0);
@@ -313,7 +318,6 @@ TEST(SettingsStore, KilledAtRandomMomentsItKeepsEveryCommittedBatchWholeAndNoneH
         EXPECT_GE(store.getInt("Single_Last", 0), confirmed);
         stored = last;
     }
-    EXPECT_GT(confirmed, kKills);   // the writer got on between the kills
 }
 
 TEST(SettingsStore, DamagedFileIsMovedAsideAndTheStoreStartsEmpty)

@@ -46,6 +46,12 @@ public:
 
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return m_localZ; }
+    // Drawing order across branches: nodes draw in ascending global z, those of
+    // equal global z (0 by default) in tree order. It is this node's alone:
+    // children keep their own. Touch priority ignores it, so a layer that
+    // swallows touches still does over a node raised above its drawing.
+    void setGlobalZOrder(float z) { m_globalZ = z; }
+    float getGlobalZOrder() const { return m_globalZ; }
     void setTag(int tag) { m_tag = tag; }
     int getTag() const { return m_tag; }
     void setName(const std::string& name) { m_name = name; }
@@ -115,7 +121,7 @@ public:
     bool isRunning() const { return m_running; }
 
     // Holds this node's own actions, timers and touch listeners; children and
-    // nodes added later are not affected.
+    // nodes added later are not affected. Entering the scene resumes it.
     virtual void pause();
     virtual void resume();
     bool isPaused() const { return m_paused; }
@@ -126,7 +132,8 @@ public:
     using TimerCallback = std::function<void(float)>;
     // First call after delay when delay > 0, else after one interval; then
     // every interval, repeat more times (kRepeatForever for no end).
-    // Scheduling a key that exists updates that timer.
+    // Scheduling a key that exists updates that timer in place: the new callback,
+    // interval, repeat and delay, but its phase and its calls so far are kept.
     void schedule(const TimerCallback& callback, const std::string& key);
     void schedule(const TimerCallback& callback, float interval, const std::string& key);
     void schedule(const TimerCallback& callback, float interval, unsigned repeat, float delay,
@@ -150,7 +157,7 @@ public:
 
     // --- traversal ---
     void sortAllChildren();
-    // Visits children of negative z, this node, then the rest: the drawing order.
+    // Visits children of negative z, this node, then the rest: the tree order.
     void visit(NodeVisitor& visitor);
     // A short kind name for scene-tree dumps ("Node", "Sprite", ...).
     virtual std::string getDescription() const;
@@ -168,6 +175,7 @@ protected:
     std::vector<Node*> m_children;
     Node* m_parent = nullptr;
     int m_localZ = 0;
+    float m_globalZ = 0.0f;
     uint64_t m_arrival = 0;
     int m_tag = kInvalidTag;
     std::string m_name;
@@ -194,8 +202,8 @@ protected:
     void* m_userData = nullptr;
 };
 
-// Drawing-order walk over a tree (the renderer and the input priorities use it).
-// A visitor reads the tree and never adds or removes nodes.
+// Tree-order walk (the input priorities use it; the renderer then sorts what it
+// collects by global z). A visitor reads the tree and never adds or removes nodes.
 class NodeVisitor
 {
 public:

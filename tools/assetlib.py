@@ -494,22 +494,28 @@ def write_studios(root, studio):
 
 # --- tutorial texts ---
 
-# Key prefixes of the tutorial texts with the index of each one's text: "en_"
-# English, none for both Chinese scripts, "Jp_", "Ko_", "De_".
+# The in-level tutorials' key prefixes by text column: "en_" English, none for
+# both Chinese scripts, "Jp_", "Ko_", "De_".
 TEACH_PREFIXES = [("en_", 0), ("", 1), ("Jp_", 2), ("Ko_", 3), ("De_", 4)]
 
 
 def teach_dictionary(path, map_number, texts):
-    """The tutorial dictionary at path with one map's texts: texts maps
-    (text id, step) to its five texts in TEACH_PREFIXES order, each stored
-    under "<prefix>Scene_<map>_Teach_ID_<id>_<step>". The map's old keys go;
-    every other map's texts stay as they are."""
+    """The tutorial dictionary at path with map_number's texts, keys
+    "Scene_<map>_Teach_ID_<text>_<step>" after each prefix, from texts
+    {(text, step): [English, Chinese, Japanese, Korean, German]}; the other
+    maps' texts already in the file stay as they are."""
     own = re.compile(r"^(en_|Jp_|Ko_|De_)?Scene_%d_Teach_ID_\d+_\d+$" % map_number)
     entries = {}
     if os.path.exists(path):
         with open(path, "rb") as f:
             entries = {k: v for k, v in plistlib.load(f).items() if not own.match(k)}
-    for (text_id, step), five in sorted(texts.items()):
+    for (text_id, step), row in sorted(texts.items()):
         for prefix, n in TEACH_PREFIXES:
-            entries["%sScene_%d_Teach_ID_%d_%d" % (prefix, map_number, text_id, step)] = five[n]
+            entries["%sScene_%d_Teach_ID_%d_%d" % (prefix, map_number, text_id, step)] = row[n]
     return {k: entries[k] for k in sorted(entries)}
+
+
+def write_teach_texts(root, map_number, texts):
+    """Merges a map's tutorial texts into "GameFonts/GameTeach.xml"."""
+    path = os.path.join(root, "GameFonts/GameTeach.xml")
+    return write_plist(path, teach_dictionary(path, map_number, texts))

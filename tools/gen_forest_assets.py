@@ -285,8 +285,7 @@ def main():
     for name, width, height, text in STUDIO_PICTURES:
         solid(root, name, width, height, text)
     assetlib.write_studios(root, STUDIO)
-    teach = os.path.join(root, "GameFonts/GameTeach.xml")
-    assetlib.write_plist(teach, assetlib.teach_dictionary(teach, 2, TEACH_TEXTS))
+    assetlib.write_teach_texts(root, 2, TEACH_TEXTS)
 
 
 if __name__ == "__main__":

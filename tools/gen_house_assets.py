@@ -250,8 +250,8 @@ PARTICLES = [
 
 
 # --- tutorial texts ---
-# (text, step) of key "Scene_1_Teach_ID_<text>_<step>", in the languages of
-# assetlib.TEACH_PREFIXES.
+# Key "Scene_1_Teach_ID_<text>_<step>" after each language's prefix
+# (assetlib.TEACH_PREFIXES); texts in English, Chinese, Japanese, Korean, German.
 
 TEACH_TEXTS = {
     (1, 0): ["Welcome to the kitchen! Let's make a burger together.",
@@ -396,8 +396,7 @@ def main():
     assetlib.write_studios(root, STUDIO)
     for name, values in PARTICLES:
         assetlib.write_plist(os.path.join(root, name), values)
-    teach = os.path.join(root, "GameFonts/GameTeach.xml")
-    assetlib.write_plist(teach, assetlib.teach_dictionary(teach, 1, TEACH_TEXTS))
+    assetlib.write_teach_texts(root, 1, TEACH_TEXTS)
 
 
 if __name__ == "__main__":

@@ -12,7 +12,8 @@ namespace engine {
 
 namespace {
 
-// Drawing order of the running scene: index of each node.
+// Tree order of the running scene: index of each node. Global z is left out on
+// purpose: a node raised above a dim layer must not take the dim layer's touches.
 class OrderVisitor : public NodeVisitor
 {
 public:

@@ -46,6 +46,12 @@ public:
 
     void setLocalZOrder(int z);
     int getLocalZOrder() const { return m_localZ; }
+    // Drawing order across branches: nodes draw in ascending global z, those of
+    // equal global z (0 by default) in tree order. It is this node's alone:
+    // children keep their own. Touch priority ignores it, so a layer that
+    // swallows touches still does over a node raised above its drawing.
+    void setGlobalZOrder(float z) { m_globalZ = z; }
+    float getGlobalZOrder() const { return m_globalZ; }
     void setTag(int tag) { m_tag = tag; }
     int getTag() const { return m_tag; }
     void setName(const std::string& name) { m_name = name; }
@@ -150,7 +156,7 @@ public:
 
     // --- traversal ---
     void sortAllChildren();
-    // Visits children of negative z, this node, then the rest: the drawing order.
+    // Visits children of negative z, this node, then the rest: the tree order.
     void visit(NodeVisitor& visitor);
     // A short kind name for scene-tree dumps ("Node", "Sprite", ...).
     virtual std::string getDescription() const;
@@ -168,6 +174,7 @@ protected:
     std::vector<Node*> m_children;
     Node* m_parent = nullptr;
     int m_localZ = 0;
+    float m_globalZ = 0.0f;
     uint64_t m_arrival = 0;
     int m_tag = kInvalidTag;
     std::string m_name;
@@ -194,8 +201,8 @@ protected:
     void* m_userData = nullptr;
 };
 
-// Drawing-order walk over a tree (the renderer and the input priorities use it).
-// A visitor reads the tree and never adds or removes nodes.
+// Tree-order walk (the input priorities use it; the renderer then sorts what it
+// collects by global z). A visitor reads the tree and never adds or removes nodes.
 class NodeVisitor
 {
 public:

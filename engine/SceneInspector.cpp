@@ -47,6 +47,8 @@ void Dump(const Node* node, int depth, std::ostringstream& out)
         out << " tag=" << node->getTag();
     out << " z=" << node->getLocalZOrder() << " pos=(" << node->getPositionX() << ","
         << node->getPositionY() << ")";
+    if (node->getGlobalZOrder() != 0.0f)
+        out << " globalZ=" << node->getGlobalZOrder();
     if (!node->isVisible())
         out << " hidden";
     if (node->getOpacity() != 255)

@@ -15,7 +15,7 @@ public:
     // segment searches all depths, depth first. Null when nothing matches.
     static Node* Find(Node* root, const std::string& path);
     // One line per node, indented two spaces a level: kind, name, tag, z,
-    // position, and hidden / opacity when they differ from the default.
+    // position, and global z / hidden / opacity when they differ from the default.
     static std::string Tree(const Node* root);
 };
 

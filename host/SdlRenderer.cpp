@@ -148,8 +148,11 @@ void SdlRenderer::Render(engine::Node* root)
     m_clips.clear();
     m_stack.clear();
     PushClip(Intersect(target, design));
-    if (root)
-        root->visit(*this);
+    if (root) {
+        // The root may sit inside a tree that is not drawn: start from its real place.
+        const engine::Node* parent = root->getParent();
+        DrawTree(root, parent ? parent->getNodeToWorldTransform() : AffineTransform());
+    }
     m_stack.clear();
     m_clips.clear();
     SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -177,13 +180,40 @@ AffineTransform SdlRenderer::ToTarget(const AffineTransform& world) const
     return m_designToTarget.concat(world);
 }
 
+void SdlRenderer::DrawTree(engine::Node* root, const AffineTransform& parentWorld)
+{
+    // Collected in tree order, then drawn by global z: a raised node leaves its
+    // branch but keeps its place, tint and clip.
+    std::vector<Queued> queue;
+    queue.swap(m_queue);
+    m_stack.push_back(Level{parentWorld, false});
+    root->visit(*this);
+    m_stack.pop_back();
+    std::swap(queue, m_queue);
+    std::stable_sort(queue.begin(), queue.end(),
+                     [](const Queued& a, const Queued& b) { return a.globalZ < b.globalZ; });
+    for (const Queued& item : queue) {
+        SDL_RenderSetClipRect(m_renderer, &item.clip);
+        if (auto* fade = dynamic_cast<engine::TransitionFade*>(item.node)) {
+            // Its scenes are not its children: each is drawn whole, in its own
+            // order, under the fade's curtain.
+            PushClip(item.clip);
+            for (engine::Scene* scene : {static_cast<engine::Scene*>(fade->getOutScene()), fade->getInScene()})
+                if (scene)
+                    DrawTree(scene, item.world);
+            PopClip();
+            continue;
+        }
+        DrawNode(item.node, item.world);
+    }
+    SDL_RenderSetClipRect(m_renderer, &m_clips.back());
+}
+
 bool SdlRenderer::enter(engine::Node* node)
 {
     if (!node->isVisible())
         return false;
-    // The root may sit inside a tree that is not drawn: start from its real place.
-    const AffineTransform world = m_stack.empty() ? node->getNodeToWorldTransform()
-                                                  : m_stack.back().world.concat(node->getNodeToParentTransform());
+    const AffineTransform world = m_stack.back().world.concat(node->getNodeToParentTransform());
     Level level{world, false};
     const auto* widget = dynamic_cast<const engine::Widget*>(node);
     if (widget && widget->isClippingEnabled()) {
@@ -209,20 +239,12 @@ void SdlRenderer::leave(engine::Node* /*node*/)
 
 void SdlRenderer::self(engine::Node* node)
 {
-    if (!m_stack.empty())
-        DrawNode(node, m_stack.back().world);
+    m_queue.push_back(Queued{node->getGlobalZOrder(), node, m_stack.back().world, m_clips.back()});
 }
 
 void SdlRenderer::DrawNode(engine::Node* node, const AffineTransform& world)
 {
     const Color4B tint = NodeTint(node);
-    if (auto* fade = dynamic_cast<engine::TransitionFade*>(node)) {
-        // Its scenes are not its children: they go under its curtain.
-        for (engine::Scene* scene : {static_cast<engine::Scene*>(fade->getOutScene()), fade->getInScene()})
-            if (scene)
-                scene->visit(*this);
-        return;
-    }
     if (auto* layer = dynamic_cast<engine::LayerColor*>(node)) {
         const Size size = layer->getContentSize();
         FillRect(Rect(0, 0, size.width, size.height), world, tint);

@@ -24,8 +24,8 @@ class SpriteFrame;
 class Sprite;
 }
 
-// Draws a scene graph onto an SDL renderer in the engine's drawing order:
-// the director's frame fills the target, the design area is drawn through
+// Draws a scene graph onto an SDL renderer in the engine's drawing order
+// (ascending global z, then tree order): the director's frame fills the target, the design area is drawn through
 // the director's scale and offset, and what lies outside it stays black, as
 // on a phone. Pictures, colour layers, labels, progress timers, the pictures
 // of buttons and sliders, and the scenes of a fade are drawn; a clipping
@@ -59,6 +59,8 @@ private:
         SDL_FPoint Texel(float s, float t) const;
     };
 
+    // Draws root's subtree; parentWorld places root.
+    void DrawTree(engine::Node* root, const engine::AffineTransform& parentWorld);
     bool enter(engine::Node* node) override;
     void self(engine::Node* node) override;
     void leave(engine::Node* node) override;
@@ -119,4 +121,13 @@ private:
     };
     std::vector<Level> m_stack;
     std::vector<SDL_Rect> m_clips;
+    // A node waiting to be drawn, with what its place in the tree gave it.
+    struct Queued
+    {
+        float globalZ = 0;
+        engine::Node* node = nullptr;
+        engine::AffineTransform world;
+        SDL_Rect clip{0, 0, 0, 0};
+    };
+    std::vector<Queued> m_queue;   // of the tree being walked
 };

@@ -18,7 +18,6 @@ namespace {
 
 constexpr float kLayoutWidth = 1280.0f;
 constexpr int kTrashSound = 25;
-constexpr int kTrashMoneyZ = 22;
 
 } // namespace
 
@@ -108,8 +107,15 @@ void GameLayerKitchen::TouchTrashFunc(const engine::Vec2& point, bool consumed)
         return;
     if (!consumed) {
         const bool onTrash = GameControl::IfRectTouch(m_trashSprite, point);
-        if (!onTrash || GetTeachBool() || !HeldMayBeTrashed())
+        if (!onTrash || GetTeachBool())
             return;
+        if (!HeldMayBeTrashed()) {
+            if (HeldWeighedByTrash()) {
+                McAudio::playEffect(kTrashSound);
+                ShowTrashCharge(0);
+            }
+            return;   // it stays held and flies home
+        }
         McAudio::playEffect(kTrashSound);
         m_trashLidOpen = false;
         SetTrashAct(2);
@@ -126,13 +132,24 @@ void GameLayerKitchen::TrashRecycleMoney()
     const int sum = HeldPartsPrice();
     // Integer division truncates toward zero: 7 costs 3, 1 costs nothing.
     const int charge = sum / -2;
-    if (m_trashSprite) {
-        const engine::Vec2 at = m_trashSprite->getPosition() + engine::Vec2(50, 25);
-        GameControl::MoneyVanishAnimation(m_trashSprite->getParent(), kTrashMoneyZ, kTrashMoneyFont, 30, 35, '.',
-                                          at, charge, 0.7f, false);
-    }
+    ShowTrashCharge(charge);
     if (m_gameStatus)
         m_gameStatus->UpdataGameMoney(charge);
+}
+
+void GameLayerKitchen::ShowTrashCharge(int charge)
+{
+    if (!m_trashSprite)
+        return;
+    const engine::Vec2 at = m_trashSprite->getPosition() + engine::Vec2(50, 25);
+    GameControl::MoneyVanishAnimation(m_trashSprite->getParent(), m_trashMoneyZ, kTrashMoneyFont, 30, 35, '.', at,
+                                      charge, 0.7f, m_trashMoneyRed);
+}
+
+void GameLayerKitchen::SetTrashMoneyLook(int z, bool red)
+{
+    m_trashMoneyZ = z;
+    m_trashMoneyRed = red;
 }
 
 void GameLayerKitchen::TouchEndFoodBreak(const engine::Vec2& point)

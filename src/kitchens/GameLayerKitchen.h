@@ -78,6 +78,9 @@ protected:
     virtual void MoveHeldItem(const engine::Vec2& point) = 0;
     // The held kind may go into the trash (house: not the ball).
     virtual bool HeldMayBeTrashed() const { return true; }
+    // A kind that may not be trashed is still weighed by the can: its sound
+    // plays and a charge of 0 shows, and it flies home (ocean: the knife).
+    virtual bool HeldWeighedByTrash() const { return false; }
     // Sum of the "GamePrice" of the held item's parts.
     virtual int HeldPartsPrice() const = 0;
     // Removes the held item at its station (trash or consumed).
@@ -94,6 +97,9 @@ protected:
     // The trash sprite and its animation node on parent, then the idle animation.
     void CreateTrash(engine::Node* parent, int z, const std::string& picture, const engine::Vec2& at,
                      const engine::Vec2& actAt);
+    // The charge label's z on the trash's parent and its colour (red or the
+    // font's own); the house's is z 22 in the font's colour.
+    void SetTrashMoneyLook(int z, bool red);
 
     int m_map = 0;
     engine::Size m_visibleSize;
@@ -101,4 +107,11 @@ protected:
     engine::Sprite* m_trashSprite = nullptr;   // on a background sprite
     engine::Node* m_trashAct = nullptr;        // on a background sprite
     bool m_trashLidOpen = false;
+
+private:
+    // The floating charge beside the trash can.
+    void ShowTrashCharge(int charge);
+
+    int m_trashMoneyZ = 22;
+    bool m_trashMoneyRed = false;
 };

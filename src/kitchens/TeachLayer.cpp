@@ -16,6 +16,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
+#include "kitchens/KitchenGoodsLayer.h"
 #include "level/SceneGame.h"
 
 namespace {
@@ -76,6 +77,29 @@ const char* TeachLayer::LanguagePrefix(int languageId)
     if (languageId < 0 || languageId >= int(std::size(kLanguagePrefix)))
         return kLanguagePrefix[0];
     return kLanguagePrefix[languageId];
+}
+
+bool TeachLayer::StationsOpen(int map, std::initializer_list<StationNeed> needs)
+{
+    DataReadGame data;
+    data.ReadGoodsLevelData(map);
+    for (const StationNeed& need : needs) {
+        if (!KitchenGoodsLayer::IsGoodsOpen(map, need.goods))
+            return false;
+        if (need.least > 0 && data.CurGoods(need.goods).Num < need.least)
+            return false;
+    }
+    return true;
+}
+
+bool TeachLayer::MayStartTeach(int teachId, std::initializer_list<StationNeed> needs) const
+{
+    if (!IsTeachPending(teachId))
+        return false;
+    if (StationsOpen(m_map, needs))
+        return true;
+    engine::Log("tutorial %d waits: map %d lacks a station its steps need", teachId, m_map);
+    return false;
 }
 
 bool TeachLayer::IsEnglish() const

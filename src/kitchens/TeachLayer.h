@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <unordered_map>
 
@@ -45,6 +46,21 @@ public:
         float lineWidth;
     };
     static const TextStyle& TextStyleOf(int languageId);
+
+    // A station a tutorial's steps work: its goods open and, when least is
+    // above 0, with at least that many places ("Num").
+    struct StationNeed
+    {
+        int goods;
+        int least;
+    };
+    // Every station in needs is open on the map with its count.
+    static bool StationsOpen(int map, std::initializer_list<StationNeed> needs);
+    // A tutorial starts only while its key is pending and the stations its
+    // steps need are open with their counts. Otherwise its key stays pending
+    // for a later visit: a level never holds its clock for a step nobody can
+    // do.
+    bool MayStartTeach(int teachId, std::initializer_list<StationNeed> needs) const;
 
     // Decides at level start whether a scripted tutorial runs and shows it.
     virtual void IfTeachBool(int levelInMap) = 0;

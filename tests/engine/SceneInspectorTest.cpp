@@ -38,6 +38,7 @@ struct SmallTree
         root->addChild(other, 2, 12);
         other->setName("other");
         other->setOpacity(100);
+        other->setGlobalZOrder(1);
         game.RunScene(scene);
     }
 };
@@ -78,6 +79,6 @@ TEST(SceneInspector, TreeShowsKindNameTagZAndPosition)
               "Layer name=root z=0 pos=(0,0)\n"
               "  Node name=panel tag=7 z=1 pos=(0,0)\n"
               "    Node name=button tag=12 z=0 pos=(10.5,-2) hidden\n"
-              "  Node name=other tag=12 z=2 pos=(0,0) opacity=100\n");
+              "  Node name=other tag=12 z=2 pos=(0,0) globalZ=1 opacity=100\n");
     EXPECT_EQ(SceneInspector::Tree(nullptr), "");
 }

@@ -59,6 +59,20 @@ TEST_F(TouchTree, SceneGraphPriorityIsTheReverseOfDrawingOrder)
     EXPECT_EQ(log, "laterb overb topb underb ");
 }
 
+TEST_F(TouchTree, GlobalZRaisesTheDrawingOnlyNotTheTouchPriority)
+{
+    // A tutorial's dim layer swallows every touch; a node of another branch is
+    // drawn above it, yet the dim layer still hears the touch first.
+    Node* kitchen = Add(game.Scene(), "kitchen", 0);
+    Node* raised = Add(kitchen, "raised", 0);
+    raised->setGlobalZOrder(1);
+    Node* dim = Add(game.Scene(), "dim", 10);
+    Listen(raised, true, false);
+    Listen(dim, true, true);
+    game.Tap(Vec2(1, 1));
+    EXPECT_EQ(log, "dimb dime ");
+}
+
 TEST_F(TouchTree, SwallowingClaimerHidesTheTouchFromLowerListenersOnly)
 {
     const struct { const char* what; bool claimA, swallowA; std::string expected; } cases[] = {

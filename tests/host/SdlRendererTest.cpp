@@ -550,14 +550,62 @@ TEST_F(SdlRendererTest, FadeDrawsTheOldSceneUnderItsCurtain)
 {
     engine::Scene* old = NewScene(false);
     old->addChild(engine::LayerColor::create(Color4B(255, 0, 0, 255), 1280, 720));
+    // Raised above its scene, but a scene is drawn whole under the curtain.
+    engine::Sprite* raised = engine::Sprite::createWithTexture(Solid(60, 40, kGreen));
+    raised->setPosition(200, 200);
+    raised->setGlobalZOrder(5);
+    old->addChild(raised);
     m_driver.Step();
     engine::Scene* next = engine::Scene::create();
     next->addChild(engine::LayerColor::create(Color4B(0, 0, 255, 255), 1280, 720));
     engine::Director::getInstance()->replaceScene(engine::TransitionFade::create(1.0f, next));
     m_driver.Step(16);   // a quarter of the way: the curtain is half drawn over the red
-    const uint32_t early = Draw().At(640, 360);
+    const FrameCapture::Pixels quarter = Draw();
+    const uint32_t early = quarter.At(640, 360);
     EXPECT_TRUE(Near(early, 0x800000ff, 24)) << Hex(early);
+    const uint32_t green = At(quarter, raised, Vec2(30, 20));
+    EXPECT_TRUE(Near(green, 0x008000ff, 24)) << Hex(green);
     m_driver.Step(30);   // past the middle: the new scene shows through
     const uint32_t late = Draw().At(640, 360);
     EXPECT_TRUE(Near(late & 0xffff00ff, 0x000000ff, 4) && (late >> 8 & 0xff) > 40) << Hex(late);
+}
+
+TEST_F(SdlRendererTest, GlobalZDrawsANodeAboveAnotherBranchYetInsideItsClip)
+{
+    engine::Scene* scene = NewScene();
+    // The kitchen's branch: a raised red picture, a plain green one beside it, and
+    // a raised one inside a scroll view, half out of the view's box.
+    Node* kitchen = Node::create();
+    scene->addChild(kitchen, 0);
+    engine::Sprite* raised = engine::Sprite::createWithTexture(Solid(60, 40, kRed));
+    raised->setPosition(300, 300);
+    raised->setGlobalZOrder(1);
+    kitchen->addChild(raised);
+    engine::Sprite* plain = engine::Sprite::createWithTexture(Solid(60, 40, kGreen));
+    plain->setPosition(500, 300);
+    kitchen->addChild(plain);
+    engine::ScrollView* view = engine::ScrollView::create();
+    view->setContentSize(Size(100, 100));
+    view->setPosition(Vec2(700, 250));
+    kitchen->addChild(view);
+    engine::Sprite* clipped = engine::Sprite::createWithTexture(Solid(60, 40, kRed));
+    clipped->setPosition(100, 50);   // its right half lies outside the view
+    clipped->setGlobalZOrder(1);
+    view->addChild(clipped);
+    // A later branch: the dim layer, blue, over the whole screen; a picture of
+    // negative global z goes under everything, even the background.
+    engine::LayerColor* dim = engine::LayerColor::create(Color4B(0, 0, 255, 255), 1280, 720);
+    scene->addChild(dim, 10);
+    engine::Sprite* below = engine::Sprite::createWithTexture(Solid(60, 40, kWhite));
+    below->setPosition(900, 500);
+    below->setGlobalZOrder(-1);
+    dim->addChild(below);
+    m_driver.Step();
+
+    const FrameCapture::Pixels pixels = Draw();
+    EXPECT_EQ(Hex(At(pixels, raised, Vec2(30, 20))), Hex(kRed));
+    EXPECT_EQ(Hex(At(pixels, plain, Vec2(30, 20))), Hex(kBlue));
+    EXPECT_EQ(Hex(At(pixels, clipped, Vec2(10, 20))), Hex(kRed));
+    EXPECT_EQ(Hex(At(pixels, clipped, Vec2(50, 20))), Hex(kBlue));
+    EXPECT_EQ(Hex(At(pixels, below, Vec2(30, 20))), Hex(kBlue));
 }

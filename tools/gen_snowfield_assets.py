@@ -281,6 +281,13 @@ def spark():
     return node(children=[sparks], name="HuoxingAct"), [], 20
 
 
+def fireball():
+    """The fireball under the finger, flickering."""
+    flame = node("sprite", name="Fireball", image="GameAct/Communal/FireballRes/fireball.png",
+                 keys=[key(0, scale=1.0), key(10, scale=1.1), key(20, scale=1.0)])
+    return node(children=[flame], name="FireballAct"), [], 20
+
+
 STUDIO = [
     (ACT + "/OvenMenNode.csb", oven_door),
     (ACT + "/QiePaiNode.csb", cutting_pie),
@@ -290,8 +297,9 @@ STUDIO = [
     (ACT + "/MerchantNode.csb", merchant),
 ]
 # Files another map owns; written here only while they are missing.
-SHARED_STUDIO = [("GameAct/Scene_3_Act/HuoxingAct.csb", spark)]
-SHARED_PICTURES = [("GameAct/Scene_3_Act/HuoxingRes/spark.png", 40, 40, (255, 230, 120), "spark")]
+SHARED_STUDIO = [("GameAct/Scene_3_Act/HuoxingAct.csb", spark), ("GameAct/Communal/FireballAct.csb", fireball)]
+SHARED_PICTURES = [("GameAct/Scene_3_Act/HuoxingRes/spark.png", 40, 40, (255, 230, 120), "spark"),
+                   ("GameAct/Communal/FireballRes/fireball.png", 60, 60, (255, 90, 20), "fireball")]
 
 
 # --- tutorial texts ---

@@ -16,6 +16,7 @@
 #include "kitchens/snowfield/SnowfieldGoodsCaomei.h"
 #include "kitchens/snowfield/SnowfieldGoodsCheeseFruits.h"
 #include "kitchens/snowfield/SnowfieldGoodsFen.h"
+#include "kitchens/snowfield/SnowfieldGoodsFireball.h"
 #include "kitchens/snowfield/SnowfieldGoodsMerchant.h"
 #include "kitchens/snowfield/SnowfieldGoodsMianbing.h"
 #include "kitchens/snowfield/SnowfieldGoodsOven.h"
@@ -172,6 +173,7 @@ void GameLayerSnowfield::CreateGoodsFunction()
     m_mianbing = SnowfieldGoodsMianbing::create(this);
     m_cheeseFruits = SnowfieldGoodsCheeseFruits::create(this);
     m_oven = SnowfieldGoodsOven::create(this);
+    m_fireball = SnowfieldGoodsFireball::create(this);
     m_panzi = SnowfieldGoodsPanzi::create(this);
     m_caomei = SnowfieldGoodsCaomei::create(this);
     m_qiaokeli = SnowfieldGoodsQiaokeli::create(this);
@@ -180,7 +182,7 @@ void GameLayerSnowfield::CreateGoodsFunction()
     m_shuguo = SnowfieldGoodsShuGuo::create(this);
     m_merchant = SnowfieldGoodsMerchant::create(this);
     m_candies = BarbecueGoodsCandies::create(this, kMap, m_backTop);
-    engine::Node* stations[] = {m_mianbing, m_cheeseFruits, m_oven, m_panzi, m_caomei, m_qiaokeli,
+    engine::Node* stations[] = {m_mianbing, m_cheeseFruits, m_oven, m_fireball, m_panzi, m_caomei, m_qiaokeli,
                                 m_yaoping, m_fen, m_shuguo, m_merchant, m_candies};
     for (engine::Node* station : stations)
         if (station)
@@ -190,6 +192,7 @@ void GameLayerSnowfield::CreateGoodsFunction()
 void GameLayerSnowfield::CreateOtherGoods()
 {
     CreateTrash(m_backTop, 101, "GameScene4/GoodsTouch/t_trash.png", engine::Vec2(184, 58), engine::Vec2(167, 45));
+    SetTrashMoneyLook(200, true);
 }
 
 // --- the tutorial ---
@@ -281,6 +284,11 @@ bool GameLayerSnowfield::KitchenPickUp(const engine::Vec2& point)
     if (m_oven && TeachGate(kGateOven) && m_oven->IfTouchOvenMovePai(point)) {
         TeachShowInfoBg(true);
         SetHeld(kDragOvenPie);
+        return true;
+    }
+    if (m_fireball && TeachGate(kGateFireball) && m_fireball->TouchFlameMove(point)) {
+        TeachShowInfoBg(true);
+        SetHeld(kDragFireball);
         return true;
     }
     if (m_panzi && TeachGate(kGateBowls) && m_panzi->TouchPanziCreate(point)) {
@@ -402,6 +410,8 @@ engine::Node* GameLayerSnowfield::HeldNode() const
         return m_panzi ? m_panzi->GetBowl(m_panzi->GetCurrentPlate()) : nullptr;
     case kDragOvenPie:
         return m_oven ? m_oven->GetMovePie() : nullptr;
+    case kDragFireball:
+        return m_fireball ? m_fireball->GetFlameNode() : nullptr;
     case kDragFruit:
         return m_cheeseFruits ? m_cheeseFruits->GetMoving() : nullptr;
     case kDragBottle:
@@ -434,6 +444,15 @@ void GameLayerSnowfield::FoodMaterialTouch(engine::Vec2 point, bool drop)
     point.y += float(M_Touch_AddSizeY);
     bool hit = false;
     switch (HeldDragKind()) {
+    case kDragFireball:
+        if (m_oven && m_oven->IfTouchOvenFireball(point, drop)) {
+            hit = true;
+        } else if (m_merchant && m_merchant->IfTouchFireball(point, drop)) {
+            TouchTrashFunc(point, true);
+            MerchantFleeWares();
+            return;
+        }
+        break;
     case kDragOvenPie:
         hit = m_oven && m_mianbing && m_oven->GetPaiToTableIF() &&
               m_mianbing->IfTouchPaiTable(point, drop, m_oven->GetHeldPieKind());
@@ -527,6 +546,11 @@ void GameLayerSnowfield::DeleteHeldItem()
         if (GetTeachStep() == 12 && m_oven)
             m_oven->LiftNoBurnGuard();
         return;
+    case kDragFireball:
+        if (m_fireball)
+            m_fireball->DeleteFlame();
+        TeachAddTouchStep();
+        return;
     case kDragFruit:
         if (m_cheeseFruits) {
             m_cheeseFruits->DeleteCFruits();
@@ -591,6 +615,16 @@ bool GameLayerSnowfield::HeldFlyBack(FlyBack& fly)
         fly.done = [this] {
             if (m_oven)
                 m_oven->BreakPaiOven();
+            TeachShowInfoBg(false);
+        };
+        return true;
+    case kDragFireball:
+        if (!m_fireball)
+            return false;
+        fly.home = m_fireball->HomeOfHeld();
+        fly.done = [this] {
+            if (m_fireball)
+                m_fireball->ChangeBreakFlame();
             TeachShowInfoBg(false);
         };
         return true;

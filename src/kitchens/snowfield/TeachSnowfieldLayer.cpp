@@ -1,10 +1,8 @@
 #include "kitchens/snowfield/TeachSnowfieldLayer.h"
 
-#include "data/DataReadGame.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Sprite.h"
-#include "kitchens/KitchenGoodsLayer.h"
 #include "level/GameStatus.h"
 #include "level/SceneGame.h"
 
@@ -83,21 +81,14 @@ const Step* FindStep(int step)
     return nullptr;
 }
 
-// Goods a tutorial's steps use and how many places each must show at least.
-struct Need { int goods; int least; };
-struct TeachNeeds { int teachId; int level; int firstStep; Need needs[9]; };
-const TeachNeeds kTeachNeeds[] = {
-    // plates, ovens, fireballs, two apple slices for the two slices plated,
-    // and the cutting, cheese, apple and crust.
-    {12, 1, 1, {{0, 1}, {1, 1}, {2, 1}, {9, 2}, {3, 0}, {4, 1}, {5, 1}, {13, 0}, {-1, 0}}},
-    // a bottle and the first two powders.
-    {13, 4, 100, {{8, 1}, {16, 0}, {17, 0}, {-1, 0}}},
-};
+// The level a tutorial runs on and its first step.
+struct TeachStart { int teachId; int level; int firstStep; };
+constexpr TeachStart kStarts[] = {{12, 1, 1}, {13, 4, 100}};
 
-const TeachNeeds* NeedsOf(int teachId)
+const TeachStart* StartOfLevel(int level)
 {
-    for (const TeachNeeds& t : kTeachNeeds)
-        if (t.teachId == teachId)
+    for (const TeachStart& t : kStarts)
+        if (t.level == level)
             return &t;
     return nullptr;
 }
@@ -122,26 +113,19 @@ bool TeachSnowfieldLayer::init(SceneGame* scene)
 
 int TeachSnowfieldLayer::TeachIdOfLevel(int levelInMap)
 {
-    for (const TeachNeeds& t : kTeachNeeds)
-        if (t.level == levelInMap)
-            return t.teachId;
-    return -1;
+    const TeachStart* start = StartOfLevel(levelInMap);
+    return start ? start->teachId : -1;
 }
 
-bool TeachSnowfieldLayer::StationsReadyFor(int teachId)
+bool TeachSnowfieldLayer::MayStart(int teachId) const
 {
-    const TeachNeeds* t = NeedsOf(teachId);
-    if (!t)
-        return false;
-    DataReadGame data;
-    data.ReadGoodsLevelData(kMap);
-    for (const Need& need : t->needs) {
-        if (need.goods < 0)
-            break;
-        if (!KitchenGoodsLayer::IsGoodsOpen(kMap, need.goods) || data.CurGoods(need.goods).Num < need.least)
-            return false;
-    }
-    return true;
+    if (teachId == kPieTeach)
+        // Bowls, ovens, fireballs, two apple slices for the two that are
+        // plated, and the cutting, cheese, apple and crust.
+        return MayStartTeach(teachId, {{0, 1}, {1, 1}, {2, 1}, {9, 2}, {3, 0}, {4, 1}, {5, 1}, {13, 0}});
+    if (teachId == kPotionTeach)
+        return MayStartTeach(teachId, {{8, 1}, {16, 0}, {17, 0}});
+    return false;
 }
 
 int TeachSnowfieldLayer::GateOfStep(int step) const
@@ -185,16 +169,12 @@ void TeachSnowfieldLayer::IfTeachBool(int levelInMap)
     m_teachId = -1;
     m_teachStep = -1;
     m_bubbleShown = false;
-    const int teachId = TeachIdOfLevel(levelInMap);
-    if (teachId == -1 || !IsTeachPending(teachId))
+    const TeachStart* start = StartOfLevel(levelInMap);
+    if (!start || !MayStart(start->teachId))
         return;
-    // A tutorial whose stations are not all there would wait for ever on a
-    // step nobody can take; its key stays pending for a later visit.
-    if (!StationsReadyFor(teachId))
-        return;
-    const TeachNeeds* t = NeedsOf(teachId);
+    const int teachId = start->teachId;
     m_teachId = teachId;
-    m_teachStep = t->firstStep;
+    m_teachStep = start->firstStep;
     runAction(engine::Sequence::create(engine::DelayTime::create(kFirstBubbleDelay), engine::CallFunc::create([this, teachId] {
         if (m_teachId != teachId)
             return;

@@ -26,8 +26,9 @@ public:
 
     // The tutorial a snowfield level starts, -1 for none.
     static int TeachIdOfLevel(int levelInMap);
-    // The stations a tutorial's steps use are open and hold what it needs.
-    static bool StationsReadyFor(int teachId);
+    // The tutorial's key is pending and the stations its steps use are open
+    // with the counts it needs.
+    bool MayStart(int teachId) const;
     // The bubble has shown; before that taps do not count.
     bool IsBubbleShown() const { return m_bubbleShown; }
     // The guide figure stands at the bubble's right.

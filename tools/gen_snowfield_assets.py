@@ -150,7 +150,7 @@ SHEETS = [
     ("BackGround/table_money.png", 1280, 720, (255, 255, 255, 0), (720 - COUNTER_TOP, (190, 160, 130)),
      "counter"),
     # the table top carries the slices, pies, doors and bottles over the counter
-    ("BackGround/table_top.png", 1026, 414, CLEAR, None, "table top"),
+    ("BackGround/table_top.png", 1026, 414, CLEAR, None, ""),
 ]
 
 # Hit boxes: see-through pictures the stations test touches against, each at
@@ -160,9 +160,9 @@ HIT_BOXES = [
     ("GoodsTouch/t_mianbing.png", 140, 80),     # crust pile (378, 56)
     ("GoodsTouch/t_tmianb.png", 200, 110),      # board (701, 186)
     ("GoodsTouch/t_tmianb_max.png", 250, 150),  # board drop area (701, 186)
-    ("GoodsTouch/t_rongqi.png", 130, 70),       # vessels (634, 316) (780, 316) (926, 316)
+    ("GoodsTouch/t_rongqi.png", 128, 70),       # vessels (634, 316) (780, 316) (926, 316)
     ("GoodsTouch/t_panzi.png", 120, 90),        # bowls (362, 181) (507, 181) (372, 291) (509, 291)
-    ("GoodsTouch/t_caoqiao.png", 110, 80),      # strawberry (384, 393), chocolate (508, 393)
+    ("GoodsTouch/t_caoqiao.png", 110, 50),      # strawberry (384, 393), chocolate (508, 393)
     ("GoodsTouch/t_cheese.png", 150, 100),      # (175, 327)
     ("GoodsTouch/t_pingguo.png", 110, 90),      # (225, 212)
     ("GoodsTouch/t_lanmei.png", 110, 90),       # (107, 212)
@@ -240,10 +240,10 @@ def potion_burst():
 def tree_fruit():
     """A fruit of the tree: nothing at frame 0, "chusheng" a sprout,
     "chengshu" the ripe fruit."""
-    sprout = node("sprite", name="Sprout", image=ACT + "/FrutRes/sprout.png",
+    sprout = node("sprite", name="Sprout", image=ACT + "/FrutRes/sprout.png", visible=False,
                   keys=[key(0, visible=False), key(1, visible=True, scale=0.4), key(20, scale=1.0),
                         key(21, visible=False), key(40, visible=False)])
-    ripe = node("sprite", name="Ripe", image=ACT + "/FrutRes/ripe.png",
+    ripe = node("sprite", name="Ripe", image=ACT + "/FrutRes/ripe.png", visible=False,
                 keys=[key(0, visible=False), key(20, visible=False), key(21, visible=True, scale=0.5),
                       key(40, scale=1.0)])
     return node(children=[sprout, ripe], name="FrutNode"), [("chusheng", 1, 20), ("chengshu", 21, 40)], 40

@@ -87,22 +87,15 @@ void SnowfieldGoodsPanzi::ReadDishTable()
     CSVFile csv;
     if (const MapDataInfo* info = MapInfo(m_map))
         csv.openFile(info->recipeFile ? info->recipeFile : "");
-    for (int r = 0; r < kDishRows; ++r) {
-        bool any = false;
-        for (int c = 0; c < kParts; ++c) {
+    for (int r = 0; r < kDishRows; ++r)
+        for (int c = 0; c < kParts; ++c)
             m_dishTable[size_t(r)][size_t(c)] = csv.getInt(kFirstDish + r, 1 + c);
-            any = any || m_dishTable[size_t(r)][size_t(c)] != 0;
-        }
-        // A missing or blank row reads as all zero, which is no dish: an empty
-        // bowl must never serve.
-        m_dishRowUsed[size_t(r)] = any;
-    }
 }
 
 int SnowfieldGoodsPanzi::DishOfContent(const std::array<int, 5>& content) const
 {
     for (int r = 0; r < kDishRows; ++r)
-        if (m_dishRowUsed[size_t(r)] && m_dishTable[size_t(r)] == content)
+        if (m_dishTable[size_t(r)] == content)
             return kFirstDish + r;
     return -1;
 }

@@ -67,7 +67,6 @@ private:
     std::array<engine::Sprite*, kPlateMax> m_bowl{};                       // on the back-top sprite
     std::array<std::array<engine::Sprite*, kParts>, kPlateMax> m_partSprite{};   // on the bowl
     std::array<std::array<int, kParts>, kDishRows> m_dishTable{};
-    std::array<bool, kDishRows> m_dishRowUsed{};
     std::array<bool, kPlateMax> m_present{};
     std::array<bool, kPlateMax> m_creating{};
     std::array<engine::Sprite*, kPlateMax> m_touch{};        // drops and drags

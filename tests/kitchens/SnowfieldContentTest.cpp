@@ -26,6 +26,7 @@
 #include "kitchens/snowfield/SnowfieldGoodsMianbing.h"
 #include "kitchens/snowfield/SnowfieldGoodsYaoping.h"
 #include "kitchens/snowfield/TeachSnowfieldLayer.h"
+#include "support/LevelOrders.h"
 #include "support/PackageRoot.h"
 #include "support/TestDriver.h"
 
@@ -61,21 +62,12 @@ CSVFile Recipes()
 
 std::string LevelFile(int level)
 {
-    return std::string(DataGame::LevelDataDir(kMap)) + "/F_Level_" + std::to_string(level) + ".csv";
+    return LevelFileOf(kMap, level);
 }
 
 std::vector<std::vector<int>> OrdersOf(int level)
 {
-    const CSVFile file = Open(LevelFile(level));
-    std::vector<std::vector<int>> orders;
-    for (int row = 1; row < file.getRows(); ++row) {
-        std::vector<int> order;
-        for (int col = 2; col <= 4; ++col)
-            if (file.getInt(row, col) != 0)
-                order.push_back(file.getInt(row, col));
-        orders.push_back(order);
-    }
-    return orders;
+    return LevelOrders(kMap, level);
 }
 
 using Content = std::array<int, 5>;   // slices of goods 9, 10, 11; strawberry 14; chocolate 15

@@ -1,8 +1,5 @@
 #include "kitchens/SnowfieldLevel.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "data/DataGame.h"
 #include "data/DataReadGame.h"
 #include "engine/SettingsStore.h"
@@ -32,8 +29,8 @@ std::string KitchenFile()
 
 SnowfieldLevel::SnowfieldLevel()
 {
-    CopyFromPackage(KitchenFile());
-    CopyFromPackage(DataGame::MapInfo(kMap)->recipeFile);
+    fixture.CopyFromPackage(KitchenFile());
+    fixture.CopyFromPackage(DataGame::MapInfo(kMap)->recipeFile);
     DataReadGame data;
     data.ReadKitchenData(kMap);
     for (int g = 0; g < DataGame::GoodsCountByMap(kMap); ++g)
@@ -58,14 +55,6 @@ GameStatus* SnowfieldLevel::Status() const
 int SnowfieldLevel::TeachStep() const
 {
     return Teach() ? Teach()->GetTeachStep() : -1;
-}
-
-void SnowfieldLevel::CopyFromPackage(const std::string& name) const
-{
-    std::ifstream in(std::string(HB_ASSETS_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    fixture.Write(name, text.str());
 }
 
 void SnowfieldLevel::SetGoods(int goods, const std::string& field, int value)
@@ -98,8 +87,8 @@ SceneGame* SnowfieldLevel::Start(int level, const std::vector<FixtureCustomer>& 
 
 SceneGame* SnowfieldLevel::StartPackageLevel(int level)
 {
-    CopyFromPackage("Data/SceneData/Scene_4_Data.csv");
-    CopyFromPackage(std::string(DataGame::LevelDataDir(kMap)) + "/F_Level_" + std::to_string(level) + ".csv");
+    fixture.CopyFromPackage("Data/SceneData/Scene_4_Data.csv");
+    fixture.CopyFromPackage(std::string(DataGame::LevelDataDir(kMap)) + "/F_Level_" + std::to_string(level) + ".csv");
     ReachLevel(level);
     Game().RunScene(SceneGame::scene(kMap, level, 5));
     m_level = LevelFixture::LevelOf(Game().Scene());
@@ -119,28 +108,9 @@ void SnowfieldLevel::DropOn(const engine::Vec2& from, const engine::Vec2& to)
     return ::testing::AssertionSuccess();
 }
 
-GamePeople* SnowfieldLevel::Waiting(int dish) const
-{
-    if (!m_level)
-        return nullptr;
-    for (int i = 0; i < SceneGame::kMaxSeats; ++i) {
-        GamePeople* people = m_level->GetPeople(i);
-        if (people && people->IsWaiting() && people->GetOrder() && people->GetOrder()->GetFoodId(0) == dish)
-            return people;
-    }
-    return nullptr;
-}
-
 GamePeople* SnowfieldLevel::WaitForCustomer(int n, float seconds)
 {
-    GamePeople* people = nullptr;
-    StepUntil(
-        [&] {
-            people = LevelFixture::Customer(m_level, n);
-            return people && people->IsWaiting() && people->GetOrder();
-        },
-        seconds);
-    return people && people->IsWaiting() ? people : nullptr;
+    return fixture.WaitForCustomer(m_level, n, seconds);
 }
 
 int SnowfieldLevel::Collect(GamePeople* people)

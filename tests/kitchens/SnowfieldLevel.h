@@ -52,8 +52,6 @@ public:
     // Steps until a fly-back has ended and nothing is held.
     ::testing::AssertionResult Idle();
 
-    // The waiting customer whose order holds this dish first, null if none.
-    GamePeople* Waiting(int dish) const;
     // Customer number n once seated and showing its order.
     GamePeople* WaitForCustomer(int n, float seconds);
     // Taps the money the customer left: what the level earned by it, -1 if none.
@@ -73,7 +71,6 @@ public:
     LevelFixture fixture;
 
 private:
-    void CopyFromPackage(const std::string& name) const;
     void WriteKitchen() const;
 
     std::map<int, GoodsLevelRecord> m_records;

@@ -197,49 +197,12 @@ void GameLayerSnowfield::CreateOtherGoods()
 
 // --- the tutorial ---
 
-bool GameLayerSnowfield::TeachGate(int gate) const
+TeachLayer* GameLayerSnowfield::KitchenTeach() const
 {
-    return !m_teach || m_teach->TeachShowStep(gate);
-}
-
-int GameLayerSnowfield::GetTeachId() const
-{
-    return m_teach ? m_teach->GetTeachId() : -1;
-}
-
-int GameLayerSnowfield::GetTeachStep() const
-{
-    return m_teach ? m_teach->GetTeachStep() : -1;
-}
-
-void GameLayerSnowfield::TeachAddTouchStep()
-{
-    if (m_teach)
-        m_teach->AddTouchStep();
-}
-
-void GameLayerSnowfield::TeachShowInfoBg(bool lifted)
-{
-    if (m_teach)
-        m_teach->ShowInfoBg(lifted);
+    return m_teach;
 }
 
 // --- touches ---
-
-bool GameLayerSnowfield::KitchenTouchBegan(engine::Touch* touch, engine::Event* event)
-{
-    return SnowfieldTouchBegan(touch, event);
-}
-
-void GameLayerSnowfield::KitchenTouchMoved(engine::Touch* touch, engine::Event* event)
-{
-    SnowfieldTouchMoved(touch, event);
-}
-
-void GameLayerSnowfield::KitchenTouchEnded(engine::Touch* touch, engine::Event* event)
-{
-    SnowfieldTouchEnded(touch, event);
-}
 
 bool GameLayerSnowfield::SnowfieldTouchBegan(engine::Touch* touch, engine::Event* event)
 {

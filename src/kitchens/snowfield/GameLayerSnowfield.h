@@ -67,21 +67,14 @@ public:
     static KitchenLayer* create(GameStatus* status, int levelInMap, SceneGame* scene);
     bool init(GameStatus* status, int levelInMap, SceneGame* scene);
 
+    // The three touch steps of the kitchen family, by their snowfield names.
     bool SnowfieldTouchBegan(engine::Touch* touch, engine::Event* event);
     void SnowfieldTouchMoved(engine::Touch* touch, engine::Event* event);
     void SnowfieldTouchEnded(engine::Touch* touch, engine::Event* event);
-    bool KitchenTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void KitchenTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    void KitchenTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     int GetMoveFoodID() override;
     void FoodMaterialTouch(engine::Vec2 point, bool drop) override;
     engine::Node* GetTableNode() const override;
-
-    int GetTeachId() const override;
-    int GetTeachStep() const override;
-    void TeachAddTouchStep() override;
-    void TeachShowInfoBg(bool lifted) override;
 
     void CreateGameUI();
     void CreateDecorate();
@@ -126,9 +119,9 @@ protected:
     int HeldPartsPrice() const override;
     void DeleteHeldItem() override;
     bool HeldFlyBack(FlyBack& fly) override;
+    TeachLayer* KitchenTeach() const override;
 
 private:
-    bool TeachGate(int gate) const;
     // The fireball hit the merchant: one free item of each open ware.
     void MerchantFleeWares();
     // The node that moves with the finger for the held kind.

@@ -3,7 +3,8 @@
 backgrounds and the back wall with its decorations, the station and item
 pictures (pots, bowls, soups, bread plates, powders, vegetables, the ready
 dishes and the fire), the hit boxes the stations test touches against, the
-studio files of the boiling pot and the held fire, and the forest tutorial's
+studio file of the boiling pot (the held fire, "FireballAct.csb", is the
+snowfield generator's), and the forest tutorial's
 texts in "GameFonts/GameTeach.xml" in the six languages (the other maps'
 texts in that dictionary are kept).
 
@@ -215,20 +216,11 @@ def boil():
     return node(children=[bubbles], name="BoilAct"), [("normal", 0, 40)], 40
 
 
-def fireball():
-    """The fire held by the finger, flickering."""
-    flame = node("sprite", name="Fire", image="GameAct/Communal/FireballRes/fireball.png",
-                 keys=[key(0, scale=1.0), key(15, scale=1.1), key(30, scale=1.0)])
-    return node(children=[flame], name="FireballAct"), [("normal", 0, 30)], 30
-
-
 STUDIO = [
     ("GameAct/Scene_2_Act/BoilAct.csb", boil),
-    ("GameAct/Communal/FireballAct.csb", fireball),
 ]
 STUDIO_PICTURES = [
     ("GameAct/Scene_2_Act/BoilRes/bubbles.png", 100, 30, "BOILING"),
-    ("GameAct/Communal/FireballRes/fireball.png", 80, 80, "FIRE"),
 ]
 
 

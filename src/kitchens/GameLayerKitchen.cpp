@@ -34,6 +34,42 @@ bool GameLayerKitchen::InitGameKitchen(int map, GameStatus* status, int levelInM
     return true;
 }
 
+int GameLayerKitchen::GetTeachId() const
+{
+    const TeachLayer* teach = KitchenTeach();
+    return teach ? teach->GetTeachId() : -1;
+}
+
+int GameLayerKitchen::GetTeachStep() const
+{
+    const TeachLayer* teach = KitchenTeach();
+    return teach ? teach->GetTeachStep() : -1;
+}
+
+void GameLayerKitchen::TeachAddTouchStep()
+{
+    if (TeachLayer* teach = KitchenTeach())
+        teach->AddTouchStep();
+}
+
+void GameLayerKitchen::TeachShowInfoBg(bool lifted)
+{
+    if (TeachLayer* teach = KitchenTeach())
+        teach->ShowInfoBg(lifted);
+}
+
+void GameLayerKitchen::TeachTrashCreate()
+{
+    if (TeachLayer* teach = KitchenTeach())
+        teach->TrashTeachCreate();
+}
+
+bool GameLayerKitchen::TeachGate(int gate) const
+{
+    TeachLayer* teach = KitchenTeach();
+    return !teach || teach->TeachShowStep(gate);
+}
+
 bool GameLayerKitchen::GetDragFlag(int kind) const
 {
     return kind >= 0 && kind < kMaxDragKinds && m_dragFlags[size_t(kind)];
@@ -216,42 +252,8 @@ void GameLayerKitchen::CreateTrash(engine::Node* parent, int z, const std::strin
     SetTrashAct(0);
 }
 
-int GameLayerKitchen::GetTeachId() const
-{
-    return m_teachLayer ? m_teachLayer->GetTeachId() : -1;
-}
-
-int GameLayerKitchen::GetTeachStep() const
-{
-    return m_teachLayer ? m_teachLayer->GetTeachStep() : -1;
-}
-
-void GameLayerKitchen::TeachAddTouchStep()
-{
-    if (m_teachLayer)
-        m_teachLayer->AddTouchStep();
-}
-
-void GameLayerKitchen::TeachShowInfoBg(bool lifted)
-{
-    if (m_teachLayer)
-        m_teachLayer->ShowInfoBg(lifted);
-}
-
-void GameLayerKitchen::TeachTrashCreate()
-{
-    if (m_teachLayer)
-        m_teachLayer->TrashTeachCreate();
-}
-
-bool GameLayerKitchen::TeachGate(int gate) const
-{
-    return !m_teachLayer || m_teachLayer->TeachShowStep(gate);
-}
-
 void GameLayerKitchen::AddTeachLayer(TeachLayer* teach, engine::Node* parent, int z)
 {
-    m_teachLayer = teach;
     if (!teach || !parent)
         return;
     parent->addChild(teach, z);

@@ -49,7 +49,7 @@ public:
     // A tutorial is running: the trash can neither opens nor takes items.
     bool GetTeachBool() const { return GetTeachId() != -1; }
 
-    // The map's tutorial layer, answering the level's and the stations' hooks.
+    // The tutorial hooks, passed to the map's tutorial layer (KitchenTeach).
     int GetTeachId() const override;
     int GetTeachStep() const override;
     void TeachAddTouchStep() override;
@@ -88,6 +88,11 @@ protected:
     // Layer init, the pointers, the visible size, the map's goods, flags cleared.
     bool InitGameKitchen(int map, GameStatus* status, int levelInMap, SceneGame* scene);
 
+    // The map's tutorial layer, null when it has none.
+    virtual TeachLayer* KitchenTeach() const { return nullptr; }
+    // A station of this gate may react now: always without a tutorial.
+    bool TeachGate(int gate) const;
+
     // The map's pick-up test in its fixed station order; true when an item is
     // now held (busy and the kind's flag set by the map through SetHeld).
     virtual bool KitchenPickUp(const engine::Vec2& point) = 0;
@@ -107,8 +112,6 @@ protected:
     // Fills where the held item returns; false when nothing can fly back.
     virtual bool HeldFlyBack(FlyBack& fly) = 0;
 
-    // A tutorial gate: open when no tutorial runs, else only the current step's.
-    bool TeachGate(int gate) const;
     // Hangs the map's tutorial layer on parent and lets it decide whether a
     // scripted tutorial runs; before the stations, which ask it in their init.
     void AddTeachLayer(TeachLayer* teach, engine::Node* parent, int z);
@@ -136,7 +139,6 @@ protected:
     engine::Sprite* m_trashSprite = nullptr;   // on a background sprite
     engine::Node* m_trashAct = nullptr;        // on a background sprite
     bool m_trashLidOpen = false;
-    TeachLayer* m_teachLayer = nullptr;        // on a background sprite
 
 private:
     // The floating charge beside the trash can.

@@ -72,16 +72,17 @@ bool GameLayerForest::init(GameStatus* status, int levelInMap, SceneGame* scene)
         return false;
     CreateGameUI();
     // Before the stations: the pots ask the tutorial in their init.
-    AddTeachLayer(TeachForestLayer::create(scene), m_bgTop, 70);
+    m_teach = TeachForestLayer::create(scene);
+    AddTeachLayer(m_teach, m_bgTop, 70);
     CreateGoodsFunction();
     CreateOtherGoods();
     GameControl::CreateBlackScreen(this);
     return true;
 }
 
-TeachForestLayer* GameLayerForest::GetTeachLayer() const
+TeachLayer* GameLayerForest::KitchenTeach() const
 {
-    return static_cast<TeachForestLayer*>(m_teachLayer);
+    return m_teach;
 }
 
 engine::Node* GameLayerForest::GetTableNode() const

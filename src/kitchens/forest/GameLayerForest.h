@@ -67,7 +67,7 @@ public:
     engine::Sprite* GetBg0() const { return m_bg0; }
     engine::Sprite* GetBg1() const { return m_bg1; }
     engine::Sprite* GetBg2() const { return m_bg2; }
-    TeachForestLayer* GetTeachLayer() const;
+    TeachForestLayer* GetTeachLayer() const { return m_teach; }
     ForestGoodsPanzi* GetPanzi() const { return m_panzi; }
     ForestGoodsGuo* GetGuo() const { return m_guo; }
     ForestGoodsMianbaoPanzi* GetMianbaoPanzi() const { return m_mbPanzi; }
@@ -80,6 +80,8 @@ public:
 
 protected:
     GameLayerForest() = default;
+
+    TeachLayer* KitchenTeach() const override;
 
     bool KitchenPickUp(const engine::Vec2& point) override;
     void MoveHeldItem(const engine::Vec2& point) override;
@@ -104,4 +106,5 @@ private:
     ForestGoodsFushi* m_fushi = nullptr;
     ForestGoodsLongDan* m_longDan = nullptr;
     BarbecueGoodsCandies* m_candies = nullptr;
+    TeachForestLayer* m_teach = nullptr;        // on bg_top
 };

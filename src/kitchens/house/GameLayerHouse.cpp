@@ -136,7 +136,8 @@ bool GameLayerHouse::init(GameStatus* status, int levelInMap, SceneGame* scene)
     CreateConveyor();
 
     // Before the stations: they ask the tutorial in their init.
-    AddTeachLayer(TeachHouseLayer::create(scene), m_bg2, 60);
+    m_teach = TeachHouseLayer::create(scene);
+    AddTeachLayer(m_teach, m_bg2, 60);
 
     CreateGoodsFunction();
     CreateOtherGoods();
@@ -269,9 +270,9 @@ void GameLayerHouse::CreateOtherGoods()
         CreateCandle(i, m_bg2, "GameScene/GoodsTouch/t_lazhu.png", kCandleAt[i], kFlameAt[i]);
 }
 
-TeachHouseLayer* GameLayerHouse::GetTeachLayer() const
+TeachLayer* GameLayerHouse::KitchenTeach() const
 {
-    return static_cast<TeachHouseLayer*>(m_teachLayer);
+    return m_teach;
 }
 
 // --- touches ---

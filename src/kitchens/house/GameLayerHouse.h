@@ -86,7 +86,7 @@ public:
     // bg_2 carries the trash, the tutorial and most held items; its own
     // coordinates are the 1280 x 720 kitchen layout.
     engine::Sprite* GetBg2() const { return m_bg2; }
-    TeachHouseLayer* GetTeachLayer() const;
+    TeachHouseLayer* GetTeachLayer() const { return m_teach; }
     BarbecueGoodsPanzi* GetPanzi() const { return m_panzi; }
     BarbecueGoodsOven* GetOven() const { return m_oven; }
     BarbecueGoodsDrink* GetDrink() const { return m_drink; }
@@ -106,6 +106,8 @@ public:
 
 protected:
     GameLayerHouse() = default;
+
+    TeachLayer* KitchenTeach() const override;
 
     bool KitchenPickUp(const engine::Vec2& point) override;
     void MoveHeldItem(const engine::Vec2& point) override;
@@ -136,4 +138,5 @@ private:
     bool m_ballHeld = false;
     engine::Node* m_magicAct = nullptr;         // on bg_2
     engine::Node* m_dropAct = nullptr;          // on bg_2
+    TeachHouseLayer* m_teach = nullptr;         // on bg_2
 };

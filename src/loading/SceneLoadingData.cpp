@@ -239,10 +239,15 @@ void SceneLoadingData::GoCgToLoadingFunc()
     });
 }
 
+void SceneLoadingData::StampVideoWait()
+{
+    GameControl::TimeGetNowTimeDiffTimeSec(AdAndAnalysis::kVideoWaitKey);
+}
+
 void SceneLoadingData::GoToLoadingFunc()
 {
     const float w = m_visibleSize.width;
-    GameControl::TimeGetNowTimeDiffTimeSec(AdAndAnalysis::kVideoWaitKey);
+    StampVideoWait();
     McAudio::playBGM(McAudio::kMusicHome);
 
     m_progressBar = engine::ProgressTimer::create(engine::Sprite::create("SceneLoading/loading_bar.png"));

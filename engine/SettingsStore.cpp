@@ -146,6 +146,7 @@ struct SettingsStore::Impl
     sqlite3_stmt* clear = nullptr;
     sqlite3_stmt* dump = nullptr;
     std::string lastError;
+    int batchDepth = 0;
 
     ~Impl() { Close(); }
 
@@ -317,6 +318,9 @@ struct SettingsStore::Impl
                 return false;
             }
             Recover(error);
+            // The open batch went with the damaged file; what follows still commits as one.
+            if (batchDepth > 0)
+                BeginTransaction();
             if (!retry)
                 return false;
         }
@@ -362,9 +366,41 @@ struct SettingsStore::Impl
         }
     }
 
+    void BeginTransaction()
+    {
+        if (db && sqlite3_get_autocommit(db) && Exec("BEGIN") != SQLITE_OK)
+            Log("settings store %s: cannot begin a batch: %s", path.c_str(), sqlite3_errmsg(db));
+    }
+
+    void BeginBatch()
+    {
+        if (batchDepth++ == 0)
+            BeginTransaction();
+    }
+
+    void EndBatch()
+    {
+        if (batchDepth == 0 || --batchDepth > 0 || !db || sqlite3_get_autocommit(db))
+            return;
+        if (Exec("COMMIT") == SQLITE_OK)
+            return;
+        Log("settings store %s: a batch of writes is lost: %s", path.c_str(), sqlite3_errmsg(db));
+        if (!sqlite3_get_autocommit(db))
+            Exec("ROLLBACK");
+    }
+
+    // Inside a batch, a write that an error rolled back opens a new transaction,
+    // so the rest of the batch still commits together.
+    void KeepBatchOpen()
+    {
+        if (batchDepth > 0)
+            BeginTransaction();
+    }
+
     template <typename BindValue>
     void Write(const std::string& key, const char* type, const BindValue& bindValue)
     {
+        KeepBatchOpen();
         Run(
             &Impl::set,
             [&](sqlite3_stmt* stmt) {
@@ -375,6 +411,23 @@ struct SettingsStore::Impl
             [](sqlite3_stmt*) {}, true);
     }
 };
+
+SettingsStore::Batch::Batch() : Batch(*SettingsStore::getInstance()) {}
+
+SettingsStore::Batch::Batch(SettingsStore& store) : m_store(store)
+{
+    m_store.m_impl->BeginBatch();
+}
+
+SettingsStore::Batch::~Batch()
+{
+    m_store.m_impl->EndBatch();
+}
+
+bool SettingsStore::inBatch() const
+{
+    return m_impl->batchDepth > 0;
+}
 
 SettingsStore::SettingsStore(const std::string& path)
     : m_impl(std::make_unique<Impl>()), m_path(path)
@@ -475,6 +528,7 @@ bool SettingsStore::hasKey(const std::string& key) const
 
 void SettingsStore::remove(const std::string& key)
 {
+    m_impl->KeepBatchOpen();
     m_impl->Run(
         &Impl::erase, [&](sqlite3_stmt* stmt) { BindText(stmt, 1, key); }, [](sqlite3_stmt*) {},
         true);
@@ -482,6 +536,7 @@ void SettingsStore::remove(const std::string& key)
 
 void SettingsStore::clear()
 {
+    m_impl->KeepBatchOpen();
     m_impl->Run(
         &Impl::clear, [](sqlite3_stmt*) {}, [](sqlite3_stmt*) {}, true);
 }

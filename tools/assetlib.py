@@ -4,6 +4,8 @@ its folders and writes only when the bytes change, so a rerun leaves the tree
 untouched."""
 
 import os
+import plistlib
+import re
 import struct
 import sys
 import zlib
@@ -488,3 +490,32 @@ def write_studios(root, studio):
     for name, build in studio:
         tree, animations, duration = build()
         write_studio(os.path.join(root, name), tree, animations, duration=duration)
+
+
+# --- tutorial texts ---
+
+# The in-level tutorials' key prefixes by text column: "en_" English, none for
+# both Chinese scripts, "Jp_", "Ko_", "De_".
+TEACH_PREFIXES = [("en_", 0), ("", 1), ("Jp_", 2), ("Ko_", 3), ("De_", 4)]
+
+
+def teach_dictionary(path, map_number, texts):
+    """The tutorial dictionary at path with map_number's texts, keys
+    "Scene_<map>_Teach_ID_<text>_<step>" after each prefix, from texts
+    {(text, step): [English, Chinese, Japanese, Korean, German]}; the other
+    maps' texts already in the file stay as they are."""
+    own = re.compile(r"^(en_|Jp_|Ko_|De_)?Scene_%d_Teach_ID_\d+_\d+$" % map_number)
+    entries = {}
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            entries = {k: v for k, v in plistlib.load(f).items() if not own.match(k)}
+    for (text_id, step), row in sorted(texts.items()):
+        for prefix, n in TEACH_PREFIXES:
+            entries["%sScene_%d_Teach_ID_%d_%d" % (prefix, map_number, text_id, step)] = row[n]
+    return {k: entries[k] for k in sorted(entries)}
+
+
+def write_teach_texts(root, map_number, texts):
+    """Merges a map's tutorial texts into "GameFonts/GameTeach.xml"."""
+    path = os.path.join(root, "GameFonts/GameTeach.xml")
+    return write_plist(path, teach_dictionary(path, map_number, texts))

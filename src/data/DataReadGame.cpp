@@ -172,6 +172,7 @@ int DataReadGame::ClearGoodsLock(int map, int level, bool listOnly)
     GoodsUnlockList.fill(-1);
     const int goodsCount = GoodsCountByMap(map);
     engine::SettingsStore* store = engine::SettingsStore::getInstance();
+    engine::SettingsStore::Batch batch(*store);
     int listed = 0;
     for (int g = 0; g < goodsCount; ++g) {
         if (store->getBool(LockKey(map, g), false) || GoodsLevelTable[size_t(g)][0].ClearLevel > level)

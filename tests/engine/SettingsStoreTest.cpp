@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 
 #include "ScratchDir.h"
 #include "support/TestLog.h"
@@ -211,6 +212,112 @@ TEST(SettingsStore, ASetSurvivesAKillRightAfterItReturns)
 
     SettingsStore store(path);
     EXPECT_EQ(store.getInt("Game_Scene_1_Level"), 20);
+}
+
+TEST(SettingsStore, ABatchIsSeenAtOnceByItsStoreAndByOthersOnlyWhenItCloses)
+{
+    ScratchDir dir;
+    const std::string path = dir.File("save.sqlite");
+    SettingsStore store(path);
+    SettingsStore other(path);   // another reader of the same file
+    store.setInt("Game_Money_Save_Num", 900);
+    {
+        SettingsStore::Batch batch(store);
+        EXPECT_TRUE(store.inBatch());
+        store.setInt("Game_Money_Save_Num", 1250);
+        store.setInt("Game_Scene_1_Level", 7);
+        {
+            SettingsStore::Batch inner(store);   // a helper's own batch joins the open one
+            store.setBool("Kitchen_Save_One", true);
+            store.remove("Game_Money_Save_Num");
+            store.setInt("Game_Money_Save_Num", 1300);
+        }
+        EXPECT_TRUE(store.inBatch());
+        EXPECT_EQ(store.getInt("Game_Money_Save_Num"), 1300);
+        EXPECT_TRUE(store.getBool("Kitchen_Save_One"));
+        EXPECT_EQ(other.getInt("Game_Money_Save_Num"), 900);
+        EXPECT_FALSE(other.hasKey("Game_Scene_1_Level"));
+        EXPECT_FALSE(other.hasKey("Kitchen_Save_One"));
+    }
+    EXPECT_FALSE(store.inBatch());
+    EXPECT_EQ(other.getInt("Game_Money_Save_Num"), 1300);
+    EXPECT_EQ(other.getInt("Game_Scene_1_Level"), 7);
+    EXPECT_TRUE(other.getBool("Kitchen_Save_One"));
+
+    // The next single write is durable on its own again.
+    store.setInt("Data_Play_Level", 2);
+    EXPECT_EQ(other.getInt("Data_Play_Level"), 2);
+}
+
+TEST(SettingsStore, AnInMemoryStoreBatchesToo)
+{
+    SettingsStore store(":memory:");
+    {
+        SettingsStore::Batch batch(store);
+        store.setInt("Data_Play_Level", 3);
+        EXPECT_EQ(store.getInt("Data_Play_Level"), 3);
+    }
+    EXPECT_EQ(store.getInt("Data_Play_Level"), 3);
+}
+
+TEST(SettingsStore, KilledAtRandomMomentsItKeepsEveryCommittedBatchWholeAndNoneHalfWritten)
+{
+    // A writer that commits batch after batch, each setting every slot and
+    // "Batch_Last" to its number, with a single write after each; it reports
+    // each number once both have returned. It is killed at a random moment,
+    // then started again on the same file, many times.
+    constexpr int kSlots = 12;
+    constexpr int kKills = 40;
+    ScratchDir dir;
+    const std::string path = dir.File("save.sqlite");
+    std::mt19937 random(20261231);
+    std::uniform_int_distribution<int> delayUs(0, 15000);
+    int confirmed = 0;   // the last number a writer reported
+    int stored = 0;      // the last batch found on disk
+    for (int round = 0; round < kKills; ++round) {
+        SCOPED_TRACE(round);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            SettingsStore store(path);
+            for (int n = store.getInt("Batch_Last", 0) + 1;; ++n) {
+                {
+                    SettingsStore::Batch batch(store);
+                    for (int slot = 0; slot < kSlots; ++slot)
+                        store.setInt("Batch_Slot_" + std::to_string(slot), n);
+                    store.setInt("Batch_Last", n);
+                }
+                store.setInt("Single_Last", n);
+                if (write(fds[1], &n, sizeof n) != sizeof n)
+                    _exit(1);
+            }
+        }
+        close(fds[1]);
+        // Killed at a random moment after its first batch of this round, so
+        // every round gets on however busy the disk is.
+        int first = 0;
+        ASSERT_EQ(read(fds[0], &first, sizeof first), ssize_t(sizeof first));
+        confirmed = first;
+        usleep(useconds_t(delayUs(random)));
+        kill(pid, SIGKILL);
+        int status = -1;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        for (int n; read(fds[0], &n, sizeof n) == sizeof n;)
+            confirmed = n;
+        close(fds[0]);
+
+        SettingsStore store(path);
+        const int last = store.getInt("Batch_Last", 0);
+        EXPECT_GE(last, std::max(confirmed, stored));        // nothing committed is lost
+        EXPECT_LE(last, std::max(confirmed, stored) + 1);    // at most the batch in flight got in
+        for (int slot = 0; slot < kSlots; ++slot)
+            ASSERT_EQ(store.getInt("Batch_Slot_" + std::to_string(slot), 0), last) << "slot " << slot;
+        EXPECT_GE(store.getInt("Single_Last", 0), confirmed);
+        stored = last;
+    }
 }
 
 TEST(SettingsStore, DamagedFileIsMovedAsideAndTheStoreStartsEmpty)

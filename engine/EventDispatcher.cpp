@@ -7,6 +7,7 @@
 #include "engine/EventListener.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/TargetEntries.h"
 
 namespace engine {
 
@@ -58,24 +59,13 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     ++m_live;
 }
 
-void EventDispatcher::unlink(EventListener* listener)
-{
-    auto it = m_byNode.find(listener->m_node);
-    if (it == m_byNode.end())
-        return;
-    auto& list = it->second;
-    list.erase(std::remove(list.begin(), list.end(), listener), list.end());
-    if (list.empty())
-        m_byNode.erase(it);
-}
-
 void EventDispatcher::removeEventListener(EventListener* listener)
 {
     if (!listener || !listener->m_registered)
         return;
     listener->m_registered = false;
     if (listener->m_node)
-        unlink(listener);
+        EraseFromNodeIndex(m_byNode, listener->m_node, listener);
     listener->m_node = nullptr;
     for (auto& entry : m_touches) {
         auto& c = entry.second.claimers;

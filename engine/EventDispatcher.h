@@ -59,8 +59,6 @@ private:
         std::vector<EventListenerTouchOneByOne*> claimers;   // in the order they claimed
     };
 
-    void unlink(EventListener* listener);
-
     // Retained, in order added; a removed one leaves a null until the next
     // compaction, so removing many (a scene's teardown) stays linear.
     std::vector<EventListener*> m_listeners;

@@ -79,6 +79,16 @@ TEST(Hearthbrew, ASecondGameOnTheSameSaveIsRefusedAtStart)
     EXPECT_EQ(first.getInt("Game_Money_Save_Num"), 900);
 }
 
+TEST(Hearthbrew, TheReadmesSampleScriptReachesTheHomeMap)
+{
+    ScratchDir dir;
+    const std::string sample = (std::filesystem::path(HB_ASSETS_DIR).parent_path() / "docs/sample-script.txt").string();
+    const Result r = RunHearthbrew(dir, "--headless --script '" + sample + "' --seed 7 --date 2026-12-31T12:00:00 "
+                                        "--store '" + dir.File("store") + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\nGame_Money_Save_Num=900\n"), std::string::npos) << r.out;
+}
+
 TEST(Hearthbrew, ScriptFromStandardInputPrintsItsDumps)
 {
     ScratchDir dir;

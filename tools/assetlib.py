@@ -108,7 +108,7 @@ def _pieces(text):
     pieces, piece = [], ""
     for c in text:
         piece += c
-        if c in "_-/":
+        if c in "_-/ ":
             pieces.append(piece)
             piece = ""
     if piece:

@@ -509,7 +509,7 @@ def dishes_of(m):
                 needs.append(6)
             if main in (6, 8, 10, 12):
                 needs.append(5)
-            price = p(9) if main < 9 else p(10)
+            price = p(10) if octopus else p(9)
             if coconut:
                 needs.append(11)
                 price += p(11)

@@ -131,6 +131,10 @@ protected:
     engine::Label* CreateTextLabel() const;
     engine::Node* CreateElfin() const;
     std::string TeachText(int textId, int textStep) const;
+    // The bubble's guide figure and text label, null until the bubble is built.
+    engine::Node* GetElfin() const { return m_elfin; }
+    engine::Label* GetTextLabel() const { return m_label; }
+    engine::Sprite* GetArrow() const { return m_arrow; }
 
     int m_teachId = -1;
     int m_teachStep = -1;

@@ -4,6 +4,8 @@ its folders and writes only when the bytes change, so a rerun leaves the tree
 untouched."""
 
 import os
+import plistlib
+import re
 import struct
 import sys
 import zlib
@@ -315,6 +317,30 @@ def per_language(key_pattern, texts):
     """Entries key_pattern % n for languages n = 0, 1, ... from a list of texts
     in language order."""
     return {key_pattern % n: text for n, text in enumerate(texts)}
+
+
+# --- in-level tutorial texts ---
+
+# Key prefixes of "GameFonts/GameTeach.xml" by the order of a text list:
+# English, Chinese (both scripts share their key), Japanese, Korean, German.
+TEACH_PREFIXES = ["en_", "", "Jp_", "Ko_", "De_"]
+
+
+def write_teach_texts(root, map_number, texts):
+    """Writes one map's tutorial texts, {(text id, step): [five texts in
+    TEACH_PREFIXES order]}, as "Scene_<map>_Teach_ID_<id>_<step>" into the
+    dictionary every map's tutorials share; the other maps' keys in it stay
+    as they are."""
+    path = os.path.join(root, "GameFonts/GameTeach.xml")
+    own = re.compile(r"^(en_|Jp_|Ko_|De_)?Scene_%d_Teach_ID_\d+_\d+$" % map_number)
+    entries = {}
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            entries = {k: v for k, v in plistlib.load(f).items() if not own.match(k)}
+    for (text_id, step), languages in sorted(texts.items()):
+        for prefix, text in zip(TEACH_PREFIXES, languages):
+            entries["%sScene_%d_Teach_ID_%d_%d" % (prefix, map_number, text_id, step)] = text
+    write_plist(path, {k: entries[k] for k in sorted(entries)})
 
 
 # --- placeholder files ---

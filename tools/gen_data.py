@@ -358,10 +358,13 @@ def forest_soups():
     return soups
 
 
+# Sauce goes on cut food, plain or hot: cut fish, cut octopus and their
+# flamed forms.
+OCEAN_SAUCED = (2, 4, 8, 12)
 OCEAN_PLATES = ([(m, 0, 0) for m in range(1, 13)] +          # rows 5-16
                 [(m, 11, 0) for m in range(1, 13)] +         # rows 17-28
-                [(m, 0, 12) for m in range(1, 5)] +          # rows 29-32
-                [(m, 11, 12) for m in range(1, 5)])          # rows 33-36
+                [(m, 0, 12) for m in OCEAN_SAUCED] +         # rows 29-32
+                [(m, 11, 12) for m in OCEAN_SAUCED])         # rows 33-36
 
 
 def slice_combos():

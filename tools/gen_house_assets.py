@@ -15,8 +15,6 @@ overlap at their layout points.
 Run from anywhere: python3 tools/gen_house_assets.py [assets-dir]"""
 
 import os
-import plistlib
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -252,10 +250,7 @@ PARTICLES = [
 
 
 # --- tutorial texts ---
-# Key "Scene_1_Teach_ID_<text>_<step>" with the language's prefix: "en_"
-# English, none for both Chinese scripts, "Jp_", "Ko_", "De_".
-PREFIXES = [("en_", 0), ("", 1), ("Jp_", 2), ("Ko_", 3), ("De_", 4)]
-
+# Keys "Scene_1_Teach_ID_<text>_<step>", the texts in assetlib.TEACH_PREFIXES order.
 TEACH_TEXTS = {
     (1, 0): ["Welcome to the kitchen! Let's make a burger together.",
              "欢迎来到厨房！我们一起来做个汉堡吧。",
@@ -385,22 +380,6 @@ TEACH_TEXTS = {
 }
 
 
-HOUSE_TEACH_KEY = re.compile(r"^(en_|Jp_|Ko_|De_)?Scene_1_Teach_ID_\d+_\d+$")
-
-
-def teach_dictionary(path):
-    """The tutorial dictionary with the house's texts; the other maps' texts
-    already in the file stay as they are."""
-    entries = {}
-    if os.path.exists(path):
-        with open(path, "rb") as f:
-            entries = {k: v for k, v in plistlib.load(f).items() if not HOUSE_TEACH_KEY.match(k)}
-    for (text_id, step), texts in sorted(TEACH_TEXTS.items()):
-        for prefix, n in PREFIXES:
-            entries["%sScene_1_Teach_ID_%d_%d" % (prefix, text_id, step)] = texts[n]
-    return {k: entries[k] for k in sorted(entries)}
-
-
 def main():
     root = assetlib.assets_root()
     for name, width, height, colour, band in BACKGROUNDS:
@@ -415,8 +394,7 @@ def main():
     assetlib.write_studios(root, STUDIO)
     for name, values in PARTICLES:
         assetlib.write_plist(os.path.join(root, name), values)
-    teach = os.path.join(root, "GameFonts/GameTeach.xml")
-    assetlib.write_plist(teach, teach_dictionary(teach))
+    assetlib.write_teach_texts(root, 1, TEACH_TEXTS)
 
 
 if __name__ == "__main__":

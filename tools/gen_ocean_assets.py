@@ -16,8 +16,6 @@ see-through so that every seat's customer, order box and patience bar shows.
 Run from anywhere: python3 tools/gen_ocean_assets.py [assets-dir]"""
 
 import os
-import plistlib
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -85,10 +83,10 @@ HIT_BOXES = [
     (S3 + "/GoodsTouch/t_anban.png", 180, 130),      # board (530, 256)
     (S3 + "/GoodsTouch/t_dao.png", 70, 50),          # knife (426, 195)
     (S3 + "/GoodsTouch/t_fashu.png", 130, 60),       # flame (605, 75), frost (449, 75)
-    (S3 + "/GoodsTouch/t_panzi3.png", 140, 90),      # plate drops (817, 152) (728, 229) (910, 229) (817, 305)
-    (S3 + "/GoodsTouch/t_panzi2.png", 140, 90),      # plate pick-ups, the same points
+    (S3 + "/GoodsTouch/t_panzi3.png", 130, 74),      # plate drops (817, 152) (728, 229) (910, 229) (817, 305)
+    (S3 + "/GoodsTouch/t_panzi2.png", 130, 74),      # plate pick-ups, the same points
     (S3 + "/GoodsTouch/t_drink.png", 70, 80),        # cups (1140, 87) (1120, 202) (1100, 312)
-    (S3 + "/GoodsTouch/t_sauce.png", 90, 80),        # coconut (1011, 163), sauce (992, 307)
+    (S3 + "/GoodsTouch/t_sauce.png", 70, 70),        # coconut (1011, 163), sauce (992, 307)
     (S3 + "/GoodsTouch/t_xiaomai.png", 110, 100),    # wheat (1199, 598)
 ]
 
@@ -273,10 +271,7 @@ STUDIO = [
 
 
 # --- tutorial texts ---
-# Key "Scene_3_Teach_ID_<text>_<step>" with the language's prefix: "en_"
-# English, none for both Chinese scripts, "Jp_", "Ko_", "De_".
-PREFIXES = [("en_", 0), ("", 1), ("Jp_", 2), ("Ko_", 3), ("De_", 4)]
-
+# Keys "Scene_3_Teach_ID_<text>_<step>", the texts in assetlib.TEACH_PREFIXES order.
 TEACH_TEXTS = {
     (8, 0): ["Welcome to the ocean kitchen! Let's cook a fish together.",
              "欢迎来到海洋厨房！我们一起来做一道鱼吧。",
@@ -345,28 +340,11 @@ TEACH_TEXTS = {
              "Eine zweite Angel! Tippe auf den Angelknopf, um zwischen Fisch und Krake zu wechseln."],
 }
 
-OCEAN_TEACH_KEY = re.compile(r"^(en_|Jp_|Ko_|De_)?Scene_3_Teach_ID_\d+_\d+$")
-
-
-def teach_dictionary(path):
-    """The tutorial dictionary with the ocean's texts; the other maps' texts
-    already in the file stay as they are."""
-    entries = {}
-    if os.path.exists(path):
-        with open(path, "rb") as f:
-            entries = {k: v for k, v in plistlib.load(f).items() if not OCEAN_TEACH_KEY.match(k)}
-    for (text_id, step), texts in sorted(TEACH_TEXTS.items()):
-        for prefix, n in PREFIXES:
-            entries["%sScene_3_Teach_ID_%d_%d" % (prefix, text_id, step)] = texts[n]
-    return {k: entries[k] for k in sorted(entries)}
-
-
 def main():
     root = assetlib.assets_root()
     write_pictures(root)
     assetlib.write_studios(root, STUDIO)
-    teach = os.path.join(root, "GameFonts/GameTeach.xml")
-    assetlib.write_plist(teach, teach_dictionary(teach))
+    assetlib.write_teach_texts(root, 3, TEACH_TEXTS)
 
 
 if __name__ == "__main__":

@@ -108,6 +108,15 @@ protected:
     bool InitTeach(SceneGame* scene, int map);
     // The gate that step opens, -1 for a step that opens none.
     virtual int GateOfStep(int step) const = 0;
+    // The row of a tutorial's table for a step, null when it has none.
+    template <typename Row, size_t N>
+    static const Row* FindStep(const Row (&rows)[N], int step)
+    {
+        for (const Row& row : rows)
+            if (row.step == step)
+                return &row;
+        return nullptr;
+    }
 
     // Builds the bubble, in the middle until placed, showing text (textId, textStep).
     void CreateShowInfoBg(int textId, int textStep);

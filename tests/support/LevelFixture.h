@@ -53,6 +53,11 @@ public:
     static SceneGame* LevelOf(engine::Scene* scene);
     // The pool object seating customer number n now, or null.
     static GamePeople* Customer(const SceneGame* level, int n);
+    // The waiting customer whose order starts with this dish, or null.
+    static GamePeople* WaitingFor(const SceneGame* level, int dish);
+    // Taps the money the customer leaves once it lies there (3 s at most)
+    // and returns what the level earned by it.
+    int CollectMoney(const SceneGame* level, GamePeople* people);
     // Effects played so far with this file name ("star" for sfx/01_GameScene/star.mp3).
     static int EffectCount(const std::string& name);
 

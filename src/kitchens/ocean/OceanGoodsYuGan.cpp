@@ -386,9 +386,8 @@ void OceanGoodsYuGan::TabYuGanButton(engine::Ref*, int touchEventKind)
     McAudio::playEffect(44);
     if (TeachOceanLayer* teach = m_ocean ? m_ocean->GetTeachLayer() : nullptr)
         teach->TabYuganTeachEnd();
-    m_rod->stopAllActions();
-    if (m_line)
-        m_line->stopAllActions();
+    // A cast or a bite in progress is lost.
+    StopFishing();
     m_rodInputEnabled = false;
 
     auto swap = engine::CallFunc::create([this] {
@@ -406,14 +405,6 @@ void OceanGoodsYuGan::TabYuGanButton(engine::Ref*, int touchEventKind)
                                               engine::RotateTo::create(kTwelfth, -0.87f),
                                               engine::RotateTo::create(kTwelfth, -1.74f),
                                               engine::RotateTo::create(kTwelfth, 0.0f)));
-    // A cast or a bite in progress is lost.
-    m_rodState = kIdle;
-    m_ticks = -1;
-    PlayShuiWenAct(false);
-    PlayShuiPiaoAct(2);
-    if (m_line)
-        m_line->setVisible(false);
-    unschedule("AutoFishing");
 }
 
 bool OceanGoodsYuGan::IsFishInSlot(int slot) const

@@ -49,15 +49,6 @@ const Bubble kRodChangeEnd = {{529, 470}, 4, 8, 5};
 // The English text is a little smaller on the dish tutorial's bubbles.
 constexpr float kEnglishStepsFontSize = 28;
 
-template <typename Row, size_t N>
-const Row* FindStep(const Row (&rows)[N], int step)
-{
-    for (const Row& row : rows)
-        if (row.step == step)
-            return &row;
-    return nullptr;
-}
-
 } // namespace
 
 TeachOceanLayer* TeachOceanLayer::create(SceneGame* scene)

@@ -500,8 +500,23 @@ void Spawn::step(float dt)
 
 void Spawn::update(float t)
 {
-    for (FiniteTimeAction* a : m_actions)
-        a->update(t);
+    // Reached through an ease: each branch runs on its own clock, so a shorter
+    // branch ends at its own duration of the eased time and an instant fires once.
+    const double now = double(t) * m_duration;
+    for (FiniteTimeAction* a : m_actions) {
+        const double length = a->getDuration();
+        if (length <= 0) {
+            if (!a->isDone())
+                a->step(0.0f);   // due at once, whatever the ease does to the start
+        } else {
+            double local = now / length;
+            if (length < m_duration)
+                local = std::min(local, 1.0);   // only the longest branch overshoots with the ease
+            a->update(float(local));
+        }
+        if (ActionManager::isStepCancelled())
+            return;
+    }
 }
 
 bool Spawn::isDone() const

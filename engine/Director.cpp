@@ -140,7 +140,7 @@ void Director::mainLoop(double now)
     double dt = m_freshStart ? m_interval : now - m_lastTime;
     m_freshStart = false;
     m_lastTime = now;
-    dt = std::clamp(dt, 0.0, 0.25);   // a long stall is not game time
+    dt = std::clamp(dt, 0.0, kMaxFrameDelta);
     stepFrame(float(dt));
 }
 

@@ -28,7 +28,8 @@ public:
     static Director* getInstance();
 
     void runWithScene(Scene* scene);
-    // Takes effect at the scene-change point of the next frame, so it is safe
+    // Takes effect at the scene-change point of a frame: of the frame that asked,
+    // when asked from its actions, timers or hooks, else of the next one. Safe
     // inside the old scene's own callbacks.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return m_running; }
@@ -37,7 +38,9 @@ public:
     // One frame of dt seconds (tests and the headless host).
     void stepFrame(float dt);
     // One frame at host time `now` (seconds, any monotonic origin): dt is the
-    // gap since the last call, except just after startAnimation.
+    // gap since the last call, except just after startAnimation, and at most
+    // kMaxFrameDelta (a stall is not game time); a clock that went back gives 0.
+    static constexpr double kMaxFrameDelta = 0.25;
     void mainLoop(double now);
     void stopAnimation();
     void startAnimation();

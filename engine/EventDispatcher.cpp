@@ -87,9 +87,25 @@ void EventDispatcher::removeAllEventListeners()
     std::vector<EventListener*> all = m_listeners;
     for (EventListener* l : all)
         removeEventListener(l);
-    for (auto& entry : m_touches)
+    dropTouches();
+}
+
+void EventDispatcher::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    if (!enabled)
+        dropTouches();
+}
+
+void EventDispatcher::dropTouches()
+{
+    std::map<int, ActiveTouch> touches;
+    touches.swap(m_touches);
+    for (auto& entry : touches) {
+        for (EventListenerTouchOneByOne* l : entry.second.claimers)
+            l->release();
         entry.second.touch->release();
-    m_touches.clear();
+    }
 }
 
 size_t EventDispatcher::listenerCount() const
@@ -220,8 +236,10 @@ void EventDispatcher::finishTouch(int id, const Vec2* location, Phase phase)
     Touch* touch = it->second.touch;
     std::vector<EventListenerTouchOneByOne*> claimers = it->second.claimers;
     if (phase != Phase::Moved) {
-        m_touches.erase(it);   // the claimers' references now live in `claimers`
+        m_touches.erase(it);   // the claimers' references now live in `claimers`, the touch's in `touch`
     } else {
+        // The entry may be dropped while its claimers hear of the move.
+        touch->retain();
         for (EventListenerTouchOneByOne* l : claimers)
             l->retain();
     }
@@ -243,8 +261,7 @@ void EventDispatcher::finishTouch(int id, const Vec2* location, Phase phase)
     }
     for (EventListenerTouchOneByOne* l : claimers)
         l->release();
-    if (phase != Phase::Moved)
-        touch->release();
+    touch->release();
     --m_dispatching;
     compact();
 }

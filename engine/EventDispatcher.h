@@ -28,8 +28,10 @@ public:
     void removeAllEventListeners();
     size_t listenerCount() const;
 
-    // Off while a scene transition runs: touches are dropped.
-    void setEnabled(bool enabled) { m_enabled = enabled; }
+    // Off while a scene transition runs: new touches are dropped, and touches
+    // already claimed are over at once, with no cancel (a modal layer would read
+    // a cancel as a release): their claimers hear nothing more of them.
+    void setEnabled(bool enabled);
     bool isEnabled() const { return m_enabled; }
 
     // Host side, in design coordinates.
@@ -46,6 +48,7 @@ private:
     std::vector<EventListener*> orderedListeners(bool touch) const;
     static bool deliverable(const EventListener* listener);
     void finishTouch(int id, const Vec2* location, Phase phase);
+    void dropTouches();
     void dispatchKey(KeyCode key, bool pressed);
     void compact();
 

@@ -325,6 +325,8 @@ Vec2 Node::convertToNodeSpaceAR(const Vec2& world) const
 void Node::onEnter()
 {
     m_running = true;
+    // Entering the scene resumes a node that was paused before it left.
+    resume();
     std::vector<Node*> children = m_children;
     for (Node* child : children)
         child->retain();

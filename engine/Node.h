@@ -121,7 +121,7 @@ public:
     bool isRunning() const { return m_running; }
 
     // Holds this node's own actions, timers and touch listeners; children and
-    // nodes added later are not affected.
+    // nodes added later are not affected. Entering the scene resumes it.
     virtual void pause();
     virtual void resume();
     bool isPaused() const { return m_paused; }
@@ -132,7 +132,8 @@ public:
     using TimerCallback = std::function<void(float)>;
     // First call after delay when delay > 0, else after one interval; then
     // every interval, repeat more times (kRepeatForever for no end).
-    // Scheduling a key that exists updates that timer.
+    // Scheduling a key that exists updates that timer in place: the new callback,
+    // interval, repeat and delay, but its phase and its calls so far are kept.
     void schedule(const TimerCallback& callback, const std::string& key);
     void schedule(const TimerCallback& callback, float interval, const std::string& key);
     void schedule(const TimerCallback& callback, float interval, unsigned repeat, float delay,

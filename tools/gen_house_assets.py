@@ -250,7 +250,9 @@ PARTICLES = [
 
 
 # --- tutorial texts ---
-# Keys "Scene_1_Teach_ID_<text>_<step>", the texts in assetlib.TEACH_PREFIXES order.
+# Key "Scene_1_Teach_ID_<text>_<step>" after each language's prefix
+# (assetlib.TEACH_PREFIXES); texts in English, Chinese, Japanese, Korean, German.
+
 TEACH_TEXTS = {
     (1, 0): ["Welcome to the kitchen! Let's make a burger together.",
              "欢迎来到厨房！我们一起来做个汉堡吧。",

@@ -24,6 +24,8 @@ from assetlib import studio_key as key, studio_node as node  # noqa: E402
 
 CLEAR = (255, 255, 255, 0)
 S3 = "GameScene3"
+# The names drawn on pictures are words: a line may break between them.
+WORDS = "_-/ "
 
 # --- see-through and scenery backgrounds: (file, width, height, rgba, shown name) ---
 BACKGROUNDS = [
@@ -102,7 +104,7 @@ def canvas(width, height):
 
 def blit(pixels, width, height, x, y, w, h, rgba, name):
     """A named patch with its lower left corner at (x, y), y upwards."""
-    patch = assetlib.labelled_pixels(w, h, rgba, name)
+    patch = assetlib.labelled_pixels(w, h, rgba, name, WORDS)
     top = height - y - h
     for row in range(h):
         at = ((top + row) * width + x) * 4
@@ -147,10 +149,10 @@ def write_pictures(root):
                  [(0, 351, 1280, 240, (70, 130, 195, 255), "SEA"), (0, 0, 1280, 351, DECK + (255,), "")])
     for name, width, height, rgba, text in ITEMS:
         assetlib.write_bytes(os.path.join(root, name),
-                             assetlib.labelled_png(width, height, rgba + (255,), text))
+                             assetlib.labelled_png(width, height, rgba + (255,), text, WORDS))
     for main, (text, rgba) in FOODS.items():
         assetlib.write_bytes(os.path.join(root, "%s/MovGoods/YuCao/food_%d.png" % (S3, main)),
-                             assetlib.labelled_png(FOOD_SIZE[0], FOOD_SIZE[1], rgba + (255,), text))
+                             assetlib.labelled_png(FOOD_SIZE[0], FOOD_SIZE[1], rgba + (255,), text, WORDS))
     for name, width, height in HIT_BOXES:
         assetlib.write_named_png(os.path.join(root, name), width, height, CLEAR, text="", border=False)
 
@@ -201,7 +203,7 @@ def write_pictures(root):
     for i in range(5):
         assetlib.write_bytes(os.path.join(root, "%s/Decorate/good_%d.png" % (S3, i)),
                              assetlib.labelled_png(160, 110, assetlib.colour_of("ocean decoration %d" % i),
-                                                   "DECORATION %d" % (i + 1)))
+                                                   "DECORATION %d" % (i + 1), WORDS))
 
 
 # --- studio files ---
@@ -271,7 +273,7 @@ STUDIO = [
 
 
 # --- tutorial texts ---
-# Keys "Scene_3_Teach_ID_<text>_<step>", the texts in assetlib.TEACH_PREFIXES order.
+# Keys "Scene_3_Teach_ID_<text>_<step>", the texts in English, Chinese, Japanese, Korean, German.
 TEACH_TEXTS = {
     (8, 0): ["Welcome to the ocean kitchen! Let's cook a fish together.",
              "欢迎来到海洋厨房！我们一起来做一道鱼吧。",

@@ -27,6 +27,9 @@ constexpr const char* kDiamondPicture = "GameCommon/CandiesMater/Price_Drill.png
 constexpr const char* kPriceFont = "NumBer/lv_num.png";
 
 
+constexpr std::array<int, 10> kFallingZ = {15, 14, 13, 12, 11, 10, 9, 8, 7, 6};
+constexpr std::array<float, 10> kUnmirrored = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+
 const CandiesLook kLooks[] = {
     {5,
      {"GameScene/MovGoods/tang_2.png", "GameScene/MovGoods/tang_1.png", "GameScene/MovGoods/tang_2.png",
@@ -36,9 +39,10 @@ const CandiesLook kLooks[] = {
      34,
      {},
      {},
-     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+     kUnmirrored,
      false,
-     "GameScene/GoodsTouch/t_candies.png", {1190, 92}, {1181, 130}, 1.0f, 0.9f, false, nullptr, "bg_2"},
+     "GameScene/GoodsTouch/t_candies.png", {1190, 92}, {1181, 130}, 1.0f, 0.9f, false, nullptr, "bg_2",
+     false, kFallingZ, nullptr, -1, -1},
     {6,
      {"GameScene2/MovGoods/tang_1.png", "GameScene2/MovGoods/tang_0.png", "GameScene2/MovGoods/tang_0.png",
       "GameScene2/MovGoods/tang_0.png", "GameScene2/MovGoods/tang_0.png", "GameScene2/MovGoods/tang_1.png",
@@ -47,9 +51,10 @@ const CandiesLook kLooks[] = {
      86,
      {},
      {-12.48f, -7.3f, -35.94f, 0, 13.56f, 10.88f, -15.95f, -4.75f, -12.08f, 13.56f},
-     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+     kUnmirrored,
      true,
-     "GameScene2/GoodsTouch/t_candies.png", {1085, 66}, {1089, 53}, 0.9f, 0.8f, false, nullptr, "bg_top"},
+     "GameScene2/GoodsTouch/t_candies.png", {1085, 66}, {1089, 53}, 0.9f, 0.8f, false, nullptr, "bg_top",
+     false, kFallingZ, nullptr, -1, -1},
     {7,
      {"GameScene3/MovGoods/tang.png", "GameScene3/MovGoods/tang.png", "GameScene3/MovGoods/tang.png",
       "GameScene3/MovGoods/tang.png", "GameScene3/MovGoods/tang.png", "GameScene3/MovGoods/tang.png",
@@ -64,7 +69,8 @@ const CandiesLook kLooks[] = {
      {-1, 1, 1, 1, -1, -1, 1, 1, -1, 1},
      true,
      "GameScene3/GoodsTouch/tp_panzi.png", {974, 57}, {971, 55}, 0.75f, 0.65f, true,
-     "GameScene3/MovGoods/tang.png", "bg_top"},
+     "GameScene3/MovGoods/tang.png", "bg_top",
+     false, kFallingZ, nullptr, -1, -1},
     {10,
      {"GameScene4/MovGoods/table_candies.png", "GameScene4/MovGoods/table_candies.png",
       "GameScene4/MovGoods/table_candies.png", "GameScene4/MovGoods/table_candies.png",
@@ -74,9 +80,43 @@ const CandiesLook kLooks[] = {
      187,
      {},
      {36.94f, 62.67f, -69.84f, 0, 0, -41.41f, -27.34f, 10.05f, 53.66f, 57.86f},
-     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+     kUnmirrored,
      true,
-     "GameScene4/GoodsTouch/t_candies.png", {523, 61}, {523, 61}, 0.75f, 0.65f, false, nullptr, "back_top"},
+     "GameScene4/GoodsTouch/t_candies.png", {523, 61}, {523, 61}, 0.75f, 0.65f, false, nullptr, "back_top",
+     false, kFallingZ, nullptr, -1, -1},
+    // The vortex jar hangs on the counter part tb_bg_1, whose own coordinates
+    // are the layout's: its places are the layout rows the candies fly back to.
+    {10,
+     {"GameScene5/MovGoods/candies.png", "GameScene5/MovGoods/candies.png", "GameScene5/MovGoods/candies.png",
+      "GameScene5/MovGoods/candies.png", "GameScene5/MovGoods/candies.png", "GameScene5/MovGoods/candies.png",
+      "GameScene5/MovGoods/candies.png", "GameScene5/MovGoods/candies.png", "GameScene5/MovGoods/candies.png",
+      "GameScene5/MovGoods/candies.png"},
+     229,
+     {},
+     {0, 0, 7.86f, 0, -32.47f, -10.35f, -28.13f, 0, 0, -8.09f},
+     kUnmirrored,
+     true,
+     "GameScene5/GoodsTouch/t_candies.png", {473, 58}, {475, 53}, 0.75f, 0.65f, true,
+     "GameScene5/MovGoods/candies.png", "tb_bg_1",
+     true, {5, 10, 2, 9, 7, 1, 3, 4, 8, 6}, "bg_top", 228, 229},
+    // The city jar hangs on the second counter part tb_bg_2; a held candy
+    // flies back to the top sheet's rows, the places shifted by (368, 0).
+    {10,
+     {"GameScene6/MovGoods/candies_1.png", "GameScene6/MovGoods/candies_1.png", "GameScene6/MovGoods/candies_0.png",
+      "GameScene6/MovGoods/candies_0.png", "GameScene6/MovGoods/candies_0.png", "GameScene6/MovGoods/candies_1.png",
+      "GameScene6/MovGoods/candies_1.png", "GameScene6/MovGoods/candies_0.png", "GameScene6/MovGoods/candies_0.png",
+      "GameScene6/MovGoods/candies_1.png"},
+     -1,
+     {engine::Vec2(115.96f, 47.35f), engine::Vec2(50.55f, 58.77f), engine::Vec2(59.71f, 35.94f),
+      engine::Vec2(147.19f, 60.45f), engine::Vec2(83.82f, 79.98f), engine::Vec2(81.67f, 53.59f),
+      engine::Vec2(134.69f, 80.88f), engine::Vec2(109.72f, 74.14f), engine::Vec2(143.94f, 32.88f),
+      engine::Vec2(93.47f, 32.76f)},
+     {-2.29f, 11.55f, -11.85f, 0, -19.36f, -16.72f, 4.82f, 0, 0.38f, -5.98f},
+     kUnmirrored,
+     true,
+     "GameScene6/GoodsTouch/t_tangguo.png", {460, 56}, {465, 55}, 0.75f, 0.65f, true,
+     "GameScene6/MovGoods/candies_1.png", "tb_bg_2",
+     true, {8, 4, 7, 5, 1, 6, 2, 3, 9, 10}, "bg_top", 288, 278},
 };
 
 engine::SettingsStore& Store()
@@ -139,6 +179,7 @@ bool BarbecueGoodsCandies::init(KitchenLayer* kitchen, int map, engine::Node* ba
         return false;
     m_look = &LookForMap(map);
     m_background = background ? background : Background(m_look->background);
+    m_sheet = m_look->topSheet ? Background(m_look->topSheet) : m_background;
     if (!IsShownOnMap(map))
         return true;   // no jar yet: every test answers false
     CreateCandiesMiss();
@@ -153,6 +194,25 @@ engine::Vec2 BarbecueGoodsCandies::CandyHome(int i) const
     if (m_look->firstPointRow < 0)
         return m_look->points[size_t(i)];
     return LayoutPoint(m_look->firstPointRow + i);
+}
+
+int BarbecueGoodsCandies::PlaceZ(int i) const
+{
+    return (m_look && i >= 0 && i < kCandies) ? m_look->zOrders[size_t(i)] : 0;
+}
+
+engine::Vec2 BarbecueGoodsCandies::HeldHome() const
+{
+    if (m_look && m_look->flyBackFirstRow >= 0 && m_held >= 0)
+        return LayoutPoint(m_look->flyBackFirstRow + m_held);
+    return CandyHome(m_held);
+}
+
+int BarbecueGoodsCandies::NextCandy() const
+{
+    if (!m_look || m_stock <= 0)
+        return -1;
+    return m_look->firstPlacesShown ? m_stock - 1 : kCandies - m_stock;
 }
 
 engine::Sprite* BarbecueGoodsCandies::GetCandy(int i) const
@@ -185,7 +245,7 @@ void BarbecueGoodsCandies::CreateCandiesMiss()
     m_button->setPosition(m_look->buttonPoint);
     m_button->setScale(m_look->buttonScale);
     m_button->setName("CandiesBuy");
-    m_background->addChild(m_button, 15);
+    m_sheet->addChild(m_button, 15);
 
     engine::Sprite* diamond = FrameSprite::Create(kDiamondPicture);
     diamond->setPosition(engine::Vec2(28, 89));
@@ -212,8 +272,8 @@ void BarbecueGoodsCandies::CreateGoodsInit()
         candy->setPosition(CandyHome(i));
         candy->setRotation(m_look->rotations[size_t(i)]);
         candy->setScaleX(m_look->scalesX[size_t(i)]);
-        candy->setVisible(i >= kCandies - m_stock);
-        m_background->addChild(candy, CandyZ(i));
+        candy->setVisible(m_look->firstPlacesShown ? i < m_stock : i >= kCandies - m_stock);
+        m_background->addChild(candy, PlaceZ(i));
         m_candy[size_t(i)] = candy;
     }
     if (m_button) {
@@ -223,24 +283,27 @@ void BarbecueGoodsCandies::CreateGoodsInit()
     m_touch = engine::Sprite::create(m_look->touchSprite);
     m_touch->setPosition(m_look->touchPoint);
     m_touch->setName("CandiesTouch");
-    m_background->addChild(m_touch, 2);
+    m_sheet->addChild(m_touch, 2);
     if (m_look->separateDrag) {
         m_drag = FrameSprite::Create(m_look->dragPicture);
+        m_drag->setName("CandiesHeld");
         m_drag->setVisible(false);
-        m_background->addChild(m_drag, 2);
+        m_sheet->addChild(m_drag, 2);
     }
 }
 
 bool BarbecueGoodsCandies::IfTouchGoodsMain(const engine::Vec2& point)
 {
-    if (!IsBuilt() || m_stock <= 0 || m_held != -1 || !GameControl::IfRectTouch(m_touch, point))
+    const int next = NextCandy();
+    if (!IsBuilt() || next < 0 || m_held != -1 || !GameControl::IfRectTouch(m_touch, point))
         return false;
     McAudio::playEffect(18);
-    m_held = kCandies - m_stock;
+    m_held = next;
     engine::Node* moving = GetCandy(m_held);
     if (m_look->separateDrag && m_drag) {
         moving->setVisible(false);
-        m_drag->setPosition(moving->getPosition());
+        m_drag->setScale(1.0f);
+        m_drag->setPosition(m_look->dragStartRow >= 0 ? LayoutPoint(m_look->dragStartRow) : moving->getPosition());
         moving = m_drag;
     }
     GameControl::ClickFoodTouch(moving, point, 1.2f);
@@ -312,33 +375,34 @@ void BarbecueGoodsCandies::BuyCandFunc()
         return;
     }
     McAudio::playEffect(5);
+    engine::SettingsStore::Batch batch(Store());
     Store().setInt(kGemKey, diamonds - GetPrice());
     Store().setInt(StockKey(m_map), kFullStock);
     m_stock = kFullStock;
-    ShowCandies(!m_look->separateDrag);
+    ShowCandies();
     m_button->setEnabled(false);
     m_button->stopAllActions();
     FadeOutWithChildren(m_button);
     SetPriceColour();
 }
 
-void BarbecueGoodsCandies::ShowCandies(bool placeBack)
+void BarbecueGoodsCandies::ShowCandies()
 {
+    // A jar with a separate held candy never moves its own: putting them back
+    // changes nothing there.
     for (int i = 0; i < kCandies; ++i) {
         engine::Sprite* candy = m_candy[size_t(i)];
         if (!candy)
             continue;
         candy->setVisible(true);
-        if (placeBack) {
-            candy->setPosition(CandyHome(i));
-            candy->setLocalZOrder(CandyZ(i));
-            candy->setScale(1.0f);
-            candy->setScaleX(m_look->scalesX[size_t(i)]);
-        }
+        candy->setPosition(CandyHome(i));
+        candy->setLocalZOrder(PlaceZ(i));
+        candy->setScale(1.0f);
+        candy->setScaleX(m_look->scalesX[size_t(i)]);
     }
 }
 
 void BarbecueGoodsCandies::AddCandNum()
 {
-    ShowCandies(!m_look->separateDrag);
+    ShowCandies();
 }

@@ -62,10 +62,25 @@ int KitchenGoodsLayer::ClampedNum(int goods, int most) const
     return kept;
 }
 
+namespace {
+
+// The first node of that name under root: a direct child first, then deeper.
+engine::Node* FindByName(engine::Node* root, const std::string& name)
+{
+    if (engine::Node* node = root->getChildByName(name))
+        return node;
+    for (engine::Node* child : root->getChildren())
+        if (engine::Node* node = FindByName(child, name))
+            return node;
+    return nullptr;
+}
+
+} // namespace
+
 engine::Node* KitchenGoodsLayer::Background(const std::string& name)
 {
     if (m_kitchen)
-        if (engine::Node* node = m_kitchen->getChildByName(name))
+        if (engine::Node* node = FindByName(m_kitchen, name))
             return node;
     return this;
 }

@@ -42,8 +42,9 @@ protected:
     // asks for more, or for less than none, is logged and clamped.
     int ClampedNum(int goods, int most) const;
 
-    // A background sprite of the kitchen by name ("bg_2"); the station itself
-    // when the kitchen has none, so a station's pictures always have a parent.
+    // A background sprite of the kitchen by name ("bg_2"), also one that hangs
+    // on another; the station itself when the kitchen has none, so a
+    // station's pictures always have a parent.
     engine::Node* Background(const std::string& name);
     // Another station of the same kitchen, null when it has none.
     template <class T>

@@ -259,3 +259,26 @@ TEST(ActionEase, EveryEaseStartsAtZeroAndEndsAtTheTarget)
         EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
     }
 }
+
+TEST_F(ActionTiming, EasedSpawnGivesEachBranchItsOwnTimeAndFiresInstantsOnce)
+{
+    // Eased time reaches 0.5 s of the spawn's 1 s on frame 20: sin(pi/6) = 1/2.
+    int instants = 0, sequenced = 0;
+    node->runAction(EaseSineOut::create(Spawn::create(
+        MoveBy::create(0.5f, Vec2(100, 0)), ScaleTo::create(1.0f, 2.0f),
+        CallFunc::create([&] { ++instants; }),
+        Sequence::create(DelayTime::create(0.5f), CallFunc::create([&] { ++sequenced; }), nullptr), nullptr)));
+    game.Step(19);
+    EXPECT_LT(node->getPositionX(), 99.0f);
+    EXPECT_EQ(sequenced, 0);
+    game.Step(1);
+    EXPECT_NEAR(node->getPositionX(), 100, 1e-3);   // the short branch is done
+    EXPECT_LT(node->getScale(), 2.0f);
+    EXPECT_EQ(sequenced, 1);
+    game.StepSeconds(1.0f);
+    EXPECT_NEAR(node->getPositionX(), 100, 1e-3);
+    EXPECT_NEAR(node->getScale(), 2.0f, 1e-4);
+    EXPECT_EQ(instants, 1);
+    EXPECT_EQ(sequenced, 1);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/EventDispatcher.h"
@@ -13,7 +16,7 @@
 
 using namespace engine;
 
-TEST(Director, ReplaceInsideTheOldScenesCallbackTakesEffectNextFrameAndFreesIt)
+TEST(Director, ReplaceInsideTheOldScenesCallbackTakesEffectAtThatFramesSceneChangeAndFreesIt)
 {
     TestDriver game;
     const int before = Ref::liveObjectCount();
@@ -93,6 +96,42 @@ TEST(Director, FramePointsMapToDesignPointsWithYUp)
     EXPECT_TRUE(d->convertDesignToFrame(Vec2(640, 360)).equals(Vec2(1280, 720)));
 }
 
+TEST(Director, TouchClaimedBeforeAFadeIsOverWithoutACancel)
+{
+    // A button of the leaving scene was pressed before the fade; its release comes mid-fade.
+    TestDriver game;
+    Scene* first = Scene::create();
+    Node* button = Node::create();
+    first->addChild(button);
+    game.RunScene(first);
+    std::string log;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [&](Touch*, Event*) { log += "b "; return true; };
+    listener->onTouchMoved = [&](Touch*, Event*) { log += "m "; };
+    listener->onTouchEnded = [&](Touch*, Event*) { log += "e "; };
+    listener->onTouchCancelled = [&](Touch*, Event*) { log += "c "; };
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, button);
+    Scene* next = Scene::create();
+    auto* later = EventListenerTouchOneByOne::create();
+    later->onTouchBegan = [&](Touch*, Event*) { log += "N "; return true; };
+    dispatcher->addEventListenerWithSceneGraphPriority(later, next);
+
+    game.TouchDown(Vec2(10, 10));
+    game.TouchMove(Vec2(11, 10));
+    Director::getInstance()->replaceScene(TransitionFade::create(1.0f, next));
+    game.Step(10);
+    game.TouchMove(Vec2(12, 10));
+    game.TouchUp(Vec2(12, 10));
+    EXPECT_EQ(log, "b m ");
+    EXPECT_FALSE(dispatcher->hasActiveTouch(0));
+    game.StepSeconds(1.0f);
+    EXPECT_EQ(game.Scene(), next);
+    game.Tap(Vec2(10, 10));
+    EXPECT_EQ(log, "b m N ");
+}
+
 TEST(Director, StoppedLoopDoesNotTickAndRestartSkipsTheGap)
 {
     TestDriver game;
@@ -111,6 +150,26 @@ TEST(Director, StoppedLoopDoesNotTickAndRestartSkipsTheGap)
     d->mainLoop(200.0);              // not the 95 s gap
     d->mainLoop(200.0 + 1.0 / 60);
     EXPECT_NEAR(total, 4.0 / 60, 1e-6);
+}
+
+TEST(Director, LongFrameCountsAtMostAQuarterSecondAndABackwardClockNothing)
+{
+    TestDriver game;
+    game.RunScene(Scene::create());
+    Director* d = Director::getInstance();
+    std::vector<float> steps;
+    Node* node = Node::create();
+    game.Scene()->addChild(node);
+    node->schedule([&](float dt) { steps.push_back(dt); }, "u");
+    d->mainLoop(10.0);   // the first step after a start: one interval
+    d->mainLoop(13.0);   // a three-second stall
+    d->mainLoop(12.0);   // the host clock went back
+    d->mainLoop(12.1);
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_NEAR(steps[0], 1.0 / 60, 1e-6);
+    EXPECT_NEAR(steps[1], Director::kMaxFrameDelta, 1e-6);
+    EXPECT_EQ(steps[2], 0.0f);
+    EXPECT_NEAR(steps[3], 0.1, 1e-6);
 }
 
 TEST(Director, EndStopsTheLoopAtOnceAndLetsTheSceneGo)

@@ -71,6 +71,46 @@ TEST(Scheduler, ReschedulingAKeyUpdatesTheTimerInsteadOfAddingOne)
     EXPECT_EQ(Director::getInstance()->getScheduler()->timerCount(), 1u);
 }
 
+TEST(Scheduler, ReschedulingALiveKeyKeepsItsPhaseAndItsCallsSoFar)
+{
+    struct Timing { float interval; unsigned repeat; float delay; };
+    const struct Case {
+        const char* what;
+        Timing first;
+        int againOnFrame;   // the key is scheduled again after this many frames
+        Timing again;
+        int frames;
+        std::vector<int> oldCalls, newCalls;
+    } cases[] = {
+        {"a clock half a second in keeps its beat", {1.0f, Node::kRepeatForever, 0}, 30,
+         {1.0f, Node::kRepeatForever, 0}, 125, {}, {60, 120}},
+        {"a once timer counts its new delay from the first scheduling", {2.0f, 0, 0}, 30, {3.0f, 0, 0}, 200,
+         {}, {180}},
+        {"calls made count against the new repeat", {0.25f, 3, 0}, 31, {0.25f, 3, 0}, 120, {15, 30},
+         {45, 60}},
+        {"a timer in its first delay waits out the new one", {1.0f, Node::kRepeatForever, 2.0f}, 30,
+         {1.0f, Node::kRepeatForever, 1.0f}, 125, {}, {60, 120}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDriver game;
+        game.RunScene(Scene::create());
+        Node* node = Node::create();
+        game.Scene()->addChild(node);
+        std::vector<int> oldCalls, newCalls;
+        int frame = 0;
+        node->schedule([&](float) { oldCalls.push_back(frame); }, c.first.interval, c.first.repeat, c.first.delay, "t");
+        for (frame = 1; frame <= c.frames; ++frame) {
+            game.Step();
+            if (frame == c.againOnFrame)
+                node->schedule([&](float) { newCalls.push_back(frame); }, c.again.interval, c.again.repeat,
+                               c.again.delay, "t");
+        }
+        EXPECT_EQ(oldCalls, c.oldCalls);
+        EXPECT_EQ(newCalls, c.newCalls);
+    }
+}
+
 TEST(Scheduler, TimersRunInTheOrderTheyWereScheduled)
 {
     TestDriver game;
@@ -151,4 +191,28 @@ TEST(NodePause, NodeOutsideTheSceneWaitsUntilItEnters)
     game.StepSeconds(0.25f);
     EXPECT_EQ(ticks, 15);
     EXPECT_NEAR(node->getPositionX(), 15, 1e-3);
+}
+
+TEST(NodePause, PausedNodeResumesWhenItEntersTheSceneAgain)
+{
+    TestDriver game;
+    game.RunScene(Scene::create());
+    Node* node = Node::create();
+    game.Scene()->addChild(node);
+    int ticks = 0;
+    node->schedule([&](float) { ++ticks; }, 0.0f, "t");
+    node->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
+    game.StepSeconds(0.25f);
+    node->pause();
+    game.StepSeconds(0.25f);
+    EXPECT_EQ(ticks, 15);
+
+    node->retain();
+    node->removeFromParentAndCleanup(false);   // keeps its timers and actions
+    game.Scene()->addChild(node);
+    node->release();
+    EXPECT_FALSE(node->isPaused());
+    game.StepSeconds(0.25f);
+    EXPECT_EQ(ticks, 30);
+    EXPECT_NEAR(node->getPositionX(), 30, 1e-3);   // the move went on where it stopped
 }

@@ -1,3 +1,4 @@
+#include <array>
 #include <memory>
 #include <string>
 
@@ -10,8 +11,11 @@
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
+#include "data/DataGame.h"
 #include "kitchens/BarbecueGoodsCandies.h"
+#include "kitchens/CityGoodsCandies.h"
 #include "kitchens/KitchenLayer.h"
+#include "kitchens/VortexGoodsCandies.h"
 #include "support/EffectsPlayed.h"
 #include "support/PackageRoot.h"
 #include "support/TestDriver.h"
@@ -30,11 +34,17 @@ public:
             return nullptr;
         }
         kitchen->autorelease();
-        for (const char* name : {"bg_2", "bg_top", "back_top"}) {
+        for (const char* name : {"bg_2", "bg_top", "back_top", "tb_bg_2"}) {
             engine::Node* bg = engine::Node::create();
             bg->setName(name);
             kitchen->addChild(bg);
         }
+        // The vortex jar's counter part hangs on the lower sheet.
+        engine::Node* lower = engine::Node::create();
+        kitchen->addChild(lower);
+        engine::Node* counter = engine::Node::create();
+        counter->setName("tb_bg_1");
+        lower->addChild(counter);
         return kitchen;
     }
     bool KitchenTouchBegan(engine::Touch*, engine::Event*) override { return false; }
@@ -76,10 +86,22 @@ public:
 
     BarbecueGoodsCandies& Build(int map)
     {
-        m_jar = BarbecueGoodsCandies::create(m_kitchen, map);
+        m_jar = map == 5 ? VortexGoodsCandies::create(m_kitchen)
+                         : (map == 6 ? CityGoodsCandies::create(m_kitchen) : BarbecueGoodsCandies::create(m_kitchen, map));
         m_kitchen->addChild(m_jar);
         m_game.Step();
         return *m_jar;
+    }
+    // A sheet of the kitchen by name, also one that hangs on another.
+    engine::Node* Sheet(const std::string& name) const
+    {
+        for (engine::Node* child : m_kitchen->getChildren()) {
+            if (child->getName() == name)
+                return child;
+            if (engine::Node* inner = child->getChildByName(name))
+                return inner;
+        }
+        return nullptr;
     }
     // The middle of the jar's touch sprite.
     engine::Vec2 JarPoint(int map) const { return BarbecueGoodsCandies::LookForMap(map).touchPoint; }
@@ -105,7 +127,7 @@ TEST(BarbecueGoodsCandies, HouseJarAppearsOnceLevelFiveIsOpen)
 {
     struct Case { int map; int topLevel; bool shown; };
     const Case kCases[] = {{1, 1, false}, {1, 4, false}, {1, 5, true}, {1, 30, true},
-                           {2, 1, true}, {3, 1, true}, {4, 1, true}};
+                           {2, 1, true}, {3, 1, true}, {4, 1, true}, {5, 1, true}, {6, 1, true}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << "map " << c.map << " top level " << c.topLevel);
         CandyJar jar;
@@ -166,7 +188,8 @@ TEST(BarbecueGoodsCandies, DamagedStockIsKeptWithinTheJar)
 TEST(BarbecueGoodsCandies, EmptyJarIsRefilledForItsPrice)
 {
     struct Case { int map; int diamonds; bool bought; };
-    const Case kCases[] = {{1, 5, true}, {1, 4, false}, {2, 6, true}, {3, 20, true}, {4, 9, false}};
+    const Case kCases[] = {{1, 5, true}, {1, 4, false}, {2, 6, true}, {3, 20, true}, {4, 9, false},
+                           {5, 10, true}, {5, 9, false}, {6, 12, true}};
     for (const Case& c : kCases) {
         SCOPED_TRACE(testing::Message() << "map " << c.map << " diamonds " << c.diamonds);
         CandyJar jar;
@@ -217,4 +240,48 @@ TEST(BarbecueGoodsCandies, OceanDragsASeparateCandy)
     EXPECT_TRUE(candies.GetCandy(0)->isVisible());
     EXPECT_FALSE(moving->isVisible());
     EXPECT_EQ(candies.GetStock(), 10);
+}
+
+TEST(BarbecueGoodsCandies, VortexAndCityJarsShowTheFirstPlacesAndGiveTheTopOne)
+{
+    struct Case { int map; const char* counter; int homeRow; std::array<int, 10> z; };
+    const Case kCases[] = {
+        {5, "tb_bg_1", 229, {5, 10, 2, 9, 7, 1, 3, 4, 8, 6}},
+        {6, "tb_bg_2", 278, {8, 4, 7, 5, 1, 6, 2, 3, 9, 10}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.map);
+        CandyJar jar;
+        Store().setInt(StockKey(c.map), 3);
+        BarbecueGoodsCandies& candies = jar.Build(c.map);
+        EXPECT_EQ(candies.GetPrice(), 10);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(candies.GetCandy(i)->isVisible(), i < 3) << i;
+            EXPECT_EQ(candies.GetCandy(i)->getParent(), jar.Sheet(c.counter));
+            EXPECT_EQ(candies.GetCandy(i)->getLocalZOrder(), c.z[size_t(i)]);
+        }
+
+        // The top candy goes; a picture of its own moves on the top sheet.
+        ASSERT_TRUE(candies.IfTouchGoodsMain(jar.JarPoint(c.map)));
+        EXPECT_EQ(candies.GetHeldCandy(), 2);
+        EXPECT_FALSE(candies.GetCandy(2)->isVisible());
+        engine::Node* held = candies.GetMoveCandy();
+        ASSERT_NE(held, nullptr);
+        EXPECT_NE(held, candies.GetCandy(2));
+        EXPECT_EQ(held->getParent(), jar.Sheet("bg_top"));
+        EXPECT_TRUE(held->isVisible());
+        EXPECT_FLOAT_EQ(held->getScale(), 1.2f);
+        EXPECT_TRUE(candies.HeldHome().equals(DataGame::LayoutPointTable[c.homeRow + 2]));
+
+        // Back in the jar it shows again; used up, the next one is the candy below.
+        candies.BreakCandiesFunc();
+        EXPECT_TRUE(candies.GetCandy(2)->isVisible());
+        EXPECT_FALSE(held->isVisible());
+        ASSERT_TRUE(candies.IfTouchGoodsMain(jar.JarPoint(c.map)));
+        candies.DeleteCandiesFunc();
+        EXPECT_EQ(candies.GetStock(), 2);
+        EXPECT_EQ(candies.NextCandy(), 1);
+        EXPECT_FALSE(candies.GetCandy(2)->isVisible());
+        EXPECT_TRUE(candies.GetCandy(1)->isVisible());
+    }
 }

@@ -1,0 +1,11 @@
+#include <gtest/gtest.h>
+
+#include "kitchens/house/HouseBotMoves.h"
+#include "support/LevelBot.h"
+
+TEST(LevelBot, Map1WinsEveryLevel)
+{
+    HouseBotMoves moves;
+    LevelBot bot(moves);
+    bot.ExpectEveryLevelWon(1, 40);
+}

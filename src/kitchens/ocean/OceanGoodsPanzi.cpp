@@ -298,6 +298,13 @@ int OceanGoodsPanzi::DishOf(const Contents& contents) const
     return -1;
 }
 
+OceanGoodsPanzi::Contents OceanGoodsPanzi::RecipeOf(int dish) const
+{
+    if (dish < kFirstDish || dish >= kFirstDish + kDishes)
+        return Contents{kNoFood, kNoFood, kNoFood};
+    return m_recipes[size_t(dish - kFirstDish)];
+}
+
 int OceanGoodsPanzi::GetMoveNeedID() const
 {
     return ValidPlace(m_picked) && m_present[size_t(m_picked)] ? DishOf(m_contents[size_t(m_picked)]) : -1;

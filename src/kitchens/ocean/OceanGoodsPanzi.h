@@ -53,6 +53,8 @@ public:
     // The first recipe row holding exactly these contents, -1 for none; a
     // plate without its main food is no dish.
     int DishOf(const Contents& contents) const;
+    // The contents a dish is made of; all -1 for no plated dish.
+    Contents RecipeOf(int dish) const;
     int GetNum() const { return m_num; }
     int GetPicked() const { return m_picked; }
     bool IsPlatePresent(int place) const;

@@ -6,6 +6,7 @@
 #include "kitchens/PlainKitchenLayer.h"
 #include "kitchens/house/GameLayerHouse.h"
 #include "kitchens/ocean/GameLayerOcean.h"
+#include "kitchens/snowfield/GameLayerSnowfield.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr KitchenCreate kKitchenByMap[] = {
     &GameLayerHouse::create,      // house
     &PlainKitchenLayer::create,   // forest
     &GameLayerOcean::create,      // ocean
-    &PlainKitchenLayer::create,   // snowfield
+    &GameLayerSnowfield::create,  // snowfield
     &PlainKitchenLayer::create,   // vortex
     &PlainKitchenLayer::create,   // city
     &PlainKitchenLayer::create,   // marsh forest

@@ -142,31 +142,9 @@ void GameLayerOcean::CreateOtherGoods()
     CreateTrash(m_bgTop, kTrashZ, "GameScene3/GoodsTouch/t_trash.png", engine::Vec2(225, 45), engine::Vec2(210, 45));
 }
 
-int GameLayerOcean::GetTeachId() const
+TeachLayer* GameLayerOcean::KitchenTeach() const
 {
-    return m_teach ? m_teach->GetTeachId() : -1;
-}
-
-int GameLayerOcean::GetTeachStep() const
-{
-    return m_teach ? m_teach->GetTeachStep() : -1;
-}
-
-void GameLayerOcean::TeachAddTouchStep()
-{
-    if (m_teach)
-        m_teach->AddTouchStep();
-}
-
-void GameLayerOcean::TeachShowInfoBg(bool lifted)
-{
-    if (m_teach)
-        m_teach->ShowInfoBg(lifted);
-}
-
-bool GameLayerOcean::TeachGate(int gate) const
-{
-    return !m_teach || m_teach->TeachShowStep(gate);
+    return m_teach;
 }
 
 bool GameLayerOcean::KnifeHeld() const

@@ -63,11 +63,6 @@ public:
     void FoodMaterialTouch(engine::Vec2 point, bool drop) override;
     engine::Node* GetTableNode() const override;
 
-    int GetTeachId() const override;
-    int GetTeachStep() const override;
-    void TeachAddTouchStep() override;
-    void TeachShowInfoBg(bool lifted) override;
-
     void CreateGameUI();
     void CreateDecorate();
     void CreateGoodsFunction();
@@ -94,9 +89,9 @@ protected:
     int HeldPartsPrice() const override;
     void DeleteHeldItem() override;
     bool HeldFlyBack(FlyBack& fly) override;
+    TeachLayer* KitchenTeach() const override;
 
 private:
-    bool TeachGate(int gate) const;
     bool KnifeHeld() const;
     // While the dish tutorial waits for the flame on the plate, the plate alone takes it.
     bool FlameForPlateOnly() const;

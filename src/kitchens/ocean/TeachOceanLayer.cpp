@@ -78,7 +78,7 @@ int TeachOceanLayer::TeachIdOfLevel(int levelInMap)
 
 int TeachOceanLayer::GateOfStep(int step) const
 {
-    const StepGate* row = FindStep(kStepGates, step);
+    const StepGate* row = StepRow(kStepGates, step);
     return row ? row->gate : -1;
 }
 
@@ -166,7 +166,7 @@ void TeachOceanLayer::ShowInfoBg(bool dragging)
         setBgInfoPost(true, kOpeningPlaced.at, kOpeningPlaced.arrow, kOpeningPlaced.textId, kOpeningPlaced.textStep);
         return;
     }
-    const LiftPlace* place = FindStep(kLiftPlaces, m_teachStep);
+    const LiftPlace* place = StepRow(kLiftPlaces, m_teachStep);
     if (!place)
         return;
     const Bubble& b = dragging ? place->dragging : place->back;
@@ -189,7 +189,7 @@ void TeachOceanLayer::AddTouchStep()
         EndTeach(true);
         return;
     }
-    if (const StepBubble* row = FindStep(kStepBubbles, old))
+    if (const StepBubble* row = StepRow(kStepBubbles, old))
         setBgInfoPost(true, row->next.at, row->next.arrow, row->next.textId, row->next.textStep);
 }
 

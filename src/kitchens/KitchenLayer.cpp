@@ -6,6 +6,7 @@
 #include "kitchens/PlainKitchenLayer.h"
 #include "kitchens/forest/GameLayerForest.h"
 #include "kitchens/house/GameLayerHouse.h"
+#include "kitchens/ocean/GameLayerOcean.h"
 #include "kitchens/snowfield/GameLayerSnowfield.h"
 
 namespace {
@@ -17,7 +18,7 @@ using KitchenCreate = KitchenLayer* (*)(GameStatus*, int, SceneGame*);
 constexpr KitchenCreate kKitchenByMap[] = {
     &GameLayerHouse::create,      // house
     &GameLayerForest::create,     // forest
-    &PlainKitchenLayer::create,   // ocean
+    &GameLayerOcean::create,      // ocean
     &GameLayerSnowfield::create,  // snowfield
     &PlainKitchenLayer::create,   // vortex
     &PlainKitchenLayer::create,   // city

@@ -8,8 +8,6 @@
 #include "engine/SettingsStore.h"
 #include "engine/StringUtils.h"
 #include "level/GamePeople.h"
-#include "level/GameStatus.h"
-#include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
 
 namespace {
@@ -51,14 +49,7 @@ SceneGame* KitchenLevelDriver::Run(int level)
 
 GamePeople* KitchenLevelDriver::Waiting(int dish) const
 {
-    if (!m_level)
-        return nullptr;
-    for (int i = 0; i < SceneGame::kMaxSeats; ++i) {
-        GamePeople* people = m_level->GetPeople(i);
-        if (people && people->IsWaiting() && people->GetOrder() && people->GetOrder()->GetFoodId(0) == dish)
-            return people;
-    }
-    return nullptr;
+    return LevelFixture::WaitingFor(m_level, dish);
 }
 
 int KitchenLevelDriver::WaitingCount() const
@@ -78,10 +69,5 @@ void KitchenLevelDriver::DropOn(const engine::Vec2& from, const engine::Vec2& to
 
 int KitchenLevelDriver::Collect(GamePeople* people)
 {
-    GameStatus* status = m_level->GetGameStatus();
-    const int before = status->GetEarnedMoney();
-    if (!StepUntil([people] { return people->HasMoneyOnTable(); }, 3))
-        return 0;
-    Game().Tap(TestDriver::WorldCenter(people->GetMoneyNode()));
-    return status->GetEarnedMoney() - before;
+    return fixture.CollectMoney(m_level, people);
 }

@@ -28,9 +28,11 @@ const engine::Vec2 kFloor{960, 260};
 // Where a held item must land so that the finger is on the trash can.
 const engine::Vec2 kTrashDrop{250, 80};
 
+// A hit box's layout point: every one hangs on bg_top, whose own
+// coordinates are the kitchen layout, and is placed by its centre.
 engine::Vec2 Center(const engine::Node* node)
 {
-    return TestDriver::WorldCenter(node);
+    return node ? node->getPosition() : engine::Vec2();
 }
 
 // Every material already in have is the one want has in that slot.

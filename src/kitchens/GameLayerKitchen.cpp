@@ -181,9 +181,11 @@ void GameLayerKitchen::TouchEndFoodBreak(const engine::Vec2& point)
         if (done)
             done();
     });
-    node->runAction(engine::Spawn::create(
-        engine::Sequence::create(engine::MoveTo::create(distance / kFlySpeed, fly.home), back),
-        engine::ScaleTo::create(distance / kFlyScaleSpeed, fly.scale)));
+    auto* move = engine::Sequence::create(engine::MoveTo::create(distance / kFlySpeed, fly.home), back);
+    if (fly.rescale)
+        node->runAction(engine::Spawn::create(move, engine::ScaleTo::create(distance / kFlyScaleSpeed, fly.scale)));
+    else
+        node->runAction(move);
 }
 
 void GameLayerKitchen::SetTrashAct(int kind)

@@ -44,8 +44,9 @@ public:
     // 0 idle loop, 1 opening once, 2 closing then idle.
     void SetTrashAct(int kind);
 
-    // A tutorial is running: the trash can neither opens nor takes items.
-    bool GetTeachBool() const { return GetTeachId() != -1; }
+    // A tutorial that keeps the trash can shut is running: it neither opens
+    // nor takes items. On most maps that is every tutorial.
+    virtual bool GetTeachBool() const { return GetTeachId() != -1; }
 
     bool GetDragFlag(int kind) const;
     // The kind whose flag is set, -1 when none.
@@ -62,6 +63,7 @@ public:
         engine::Vec2 home;             // layout point (LayoutPointTable row)
         int z = kHomeZ;
         float scale = 1.0f;
+        bool rescale = true;           // false: the item keeps the scale it has
         std::function<void()> done;    // the station's own restore, after ours
     };
 

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "kitchens/PlainKitchenLayer.h"
 #include "kitchens/house/GameLayerHouse.h"
+#include "kitchens/vortex/GameLayerVortex.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr KitchenCreate kKitchenByMap[] = {
     &PlainKitchenLayer::create,   // forest
     &PlainKitchenLayer::create,   // ocean
     &PlainKitchenLayer::create,   // snowfield
-    &PlainKitchenLayer::create,   // vortex
+    &GameLayerVortex::create,     // vortex
     &PlainKitchenLayer::create,   // city
     &PlainKitchenLayer::create,   // marsh forest
 };

@@ -1,0 +1,151 @@
+#include "kitchens/vortex/VortexLevelDriver.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "data/DataGame.h"
+#include "data/DataReadGame.h"
+#include "engine/SettingsStore.h"
+#include "engine/Sprite.h"
+#include "kitchens/vortex/GameLayerVortex.h"
+#include "kitchens/vortex/TeachVortexLayer.h"
+#include "kitchens/vortex/VortexGoodsBread.h"
+#include "kitchens/vortex/VortexGoodsCompound.h"
+#include "kitchens/vortex/VortexGoodsKaorou.h"
+#include "kitchens/vortex/VortexGoodsShuguo.h"
+#include "kitchens/vortex/VortexPoints.h"
+#include "level/GamePeople.h"
+#include "level/PeopleNeedFood.h"
+#include "level/SceneGame.h"
+#include "support/ScriptedKitchen.h"
+
+using namespace vortex_layout;
+
+VortexLevelDriver::VortexLevelDriver()
+{
+    CopyFromPackage(std::string(DataGame::MapDataDir(5)) + "/Kitchen_5.csv");
+    CopyFromPackage(std::string(DataGame::LevelDataDir(5)) + "/F_5_NeedFood.csv");
+}
+
+GameLayerVortex* VortexLevelDriver::Vortex() const
+{
+    return m_level ? dynamic_cast<GameLayerVortex*>(m_level->GetKitchenLayer()) : nullptr;
+}
+
+TeachVortexLayer* VortexLevelDriver::Teach() const
+{
+    return Vortex() ? Vortex()->GetTeachLayer() : nullptr;
+}
+
+void VortexLevelDriver::CopyFromPackage(const std::string& name) const
+{
+    std::ifstream in(std::string(HB_ASSETS_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    fixture.Write(name, text.str());
+}
+
+void VortexLevelDriver::ReachLevel(int level)
+{
+    DataReadGame data;
+    data.ClearGoodsLock(5, level, false);
+    engine::SettingsStore::getInstance()->setInt("Game_Scene_5_Level", level);
+}
+
+SceneGame* VortexLevelDriver::Start(int level, const std::vector<FixtureCustomer>& customers, int seconds,
+                                    bool stepPastStart)
+{
+    ReachLevel(level);
+    fixture.WriteLevel(5, level, seconds, 10, 20, 30, customers);
+    Game().RunScene(SceneGame::scene(5, level, 5));
+    m_level = LevelFixture::LevelOf(Game().Scene());
+    if (stepPastStart)
+        Game().StepSeconds(SceneGame::kServingStart + 0.1f);
+    return m_level;
+}
+
+bool VortexLevelDriver::Settle()
+{
+    GameLayerVortex* kitchen = Vortex();
+    return StepUntil([kitchen] { return !kitchen->IsMoveBusy(); }, 3);
+}
+
+GamePeople* VortexLevelDriver::Waiting(int dish) const
+{
+    if (!m_level)
+        return nullptr;
+    for (int i = 0; i < SceneGame::kMaxSeats; ++i) {
+        GamePeople* people = m_level->GetPeople(i);
+        if (people && people->IsWaiting() && people->GetOrder() && people->GetOrder()->GetFoodId(0) == dish)
+            return people;
+    }
+    return nullptr;
+}
+
+void VortexLevelDriver::DropOn(const engine::Vec2& from, const engine::Vec2& to)
+{
+    Game().Drag(from, to - kHeldLift);
+}
+
+void VortexLevelDriver::Serve(const engine::Vec2& from, const GamePeople* customer)
+{
+    Game().Drag(from, FingerOver(customer));
+}
+
+void VortexLevelDriver::PutOnBoard(int kind)
+{
+    DropOn(kVeggiePile[kind - 7], kBoard);
+    Settle();
+}
+
+void VortexLevelDriver::PutInPot(int kind)
+{
+    GameLayerVortex* kitchen = Vortex();
+    ASSERT_NE(kitchen, nullptr);
+    if (kind >= 7 && kind <= 9) {
+        DropOn(kVeggiePile[kind - 7], kPot);
+    } else if (kind == 10 || kind == 11) {
+        VortexGoodsKaorou* grill = kitchen->GetKaorou();
+        const int vessel = kind - 10;
+        if (grill->VesselCount(vessel) == 0) {
+            Game().Tap(kMeatPile[vessel]);
+            ASSERT_TRUE(StepUntil([grill] {
+                for (int s = 0; s < grill->GetNum(); ++s)
+                    if (grill->GetSlotState(s) == VortexGoodsKaorou::kRipe)
+                        return true;
+                return false;
+            }, 30));
+            for (int s = 0; s < grill->GetNum(); ++s)
+                if (grill->GetSlotState(s) == VortexGoodsKaorou::kRipe && grill->GetSlotKind(s) == kind)
+                    Game().Tap(kGrillSlot[s]);
+        }
+        ASSERT_GT(grill->VesselCount(vessel), 0);
+        DropOn(kVessel[vessel], kPot);
+    } else if (kind == 12) {
+        VortexGoodsBread* oven = kitchen->GetBread();
+        if (oven->BreadCount() == 0) {
+            Game().Tap(kBreadTable);
+            ASSERT_TRUE(StepUntil([oven] { return oven->BreadCount() > 0; }, 30));
+        }
+        DropOn(kBreadTable, kPot);
+    } else if (kind == 13) {
+        VortexGoodsShuguo* weed = kitchen->GetShuguo();
+        ASSERT_TRUE(StepUntil([weed] {
+            for (int p = 0; p < weed->GetNum(); ++p)
+                if (weed->GetPlaceState(p) == VortexGoodsShuguo::kRipe)
+                    return true;
+            return false;
+        }, 30));
+        DropOn(kSeaweed, kPot);
+    }
+    Settle();
+}
+
+bool VortexLevelDriver::CookPot()
+{
+    VortexGoodsCompound* pot = Vortex()->GetCompound();
+    Game().Tap(kCookButton);
+    return StepUntil([pot] { return pot->GetState() == VortexGoodsCompound::kDone; }, 30);
+}

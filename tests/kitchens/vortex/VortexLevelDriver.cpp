@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,34 @@ TeachVortexLayer* VortexLevelDriver::Teach() const
     return Vortex() ? Vortex()->GetTeachLayer() : nullptr;
 }
 
+void VortexLevelDriver::SetGoods(int goods, int makeTime, int badTime, int num)
+{
+    m_goods[goods] = Values{makeTime, badTime, num};
+    const std::string name = std::string(DataGame::MapDataDir(5)) + "/Kitchen_5.csv";
+    std::ifstream in(std::string(HB_ASSETS_DIR) + "/" + name);
+    std::ostringstream out;
+    int row = 0;
+    for (std::string line; std::getline(in, line); ++row) {
+        const int g = row >= 1 ? (row - 1) / 4 : -1;
+        const auto it = m_goods.find(g);
+        if (it != m_goods.end()) {
+            // Columns: label, Level ... GameRubbish (8), MakeTime, BadTime, Num, Sell, Skill.
+            std::vector<std::string> cells;
+            std::stringstream split(line);
+            for (std::string cell; std::getline(split, cell, ',');)
+                cells.push_back(cell);
+            cells[9] = std::to_string(it->second.makeTime);
+            cells[10] = std::to_string(it->second.badTime);
+            cells[11] = std::to_string(it->second.num);
+            line.clear();
+            for (size_t c = 0; c < cells.size(); ++c)
+                line += (c ? "," : "") + cells[c];
+        }
+        out << line << "\n";
+    }
+    fixture.Write(name, out.str());
+}
+
 void VortexLevelDriver::CopyFromPackage(const std::string& name) const
 {
     std::ifstream in(std::string(HB_ASSETS_DIR) + "/" + name, std::ios::binary);
@@ -59,8 +88,25 @@ SceneGame* VortexLevelDriver::Start(int level, const std::vector<FixtureCustomer
 {
     ReachLevel(level);
     fixture.WriteLevel(5, level, seconds, 10, 20, 30, customers);
+    Run(level);
+    if (stepPastStart)
+        Game().StepSeconds(SceneGame::kServingStart + 0.1f);
+    return m_level;
+}
+
+SceneGame* VortexLevelDriver::Run(int level)
+{
     Game().RunScene(SceneGame::scene(5, level, 5));
     m_level = LevelFixture::LevelOf(Game().Scene());
+    return m_level;
+}
+
+SceneGame* VortexLevelDriver::StartPackageLevel(int level, bool stepPastStart)
+{
+    ReachLevel(level);
+    CopyFromPackage("Data/SceneData/Scene_5_Data.csv");
+    CopyFromPackage(std::string(DataGame::LevelDataDir(5)) + "/F_Level_" + std::to_string(level) + ".csv");
+    Run(level);
     if (stepPastStart)
         Game().StepSeconds(SceneGame::kServingStart + 0.1f);
     return m_level;

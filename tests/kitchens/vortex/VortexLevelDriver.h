@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
     GameLayerVortex* Vortex() const;
     TeachVortexLayer* Teach() const;
 
+    // The package's kitchen records with these level-0 values of one goods
+    // (every upgrade level reads the same); later calls add to earlier ones.
+    void SetGoods(int goods, int makeTime, int badTime, int num);
     // Copies a file of the package into the fixture's folder, read first.
     void CopyFromPackage(const std::string& name) const;
     // Goods open and the top level, as the game leaves them once this level opens.
@@ -32,6 +36,11 @@ public:
     // start so touches reach the kitchen.
     SceneGame* Start(int level, const std::vector<FixtureCustomer>& customers, int seconds = 300,
                      bool stepPastStart = true);
+
+    // Runs the level scene on the files written so far; nothing steps yet.
+    SceneGame* Run(int level);
+    // The same with the package's own level file and level row.
+    SceneGame* StartPackageLevel(int level, bool stepPastStart = true);
 
     bool StepUntil(const std::function<bool()>& done, float seconds) { return Game().StepUntil(done, seconds); }
     // The drag has ended and nothing flies home any more.
@@ -54,5 +63,7 @@ public:
     LevelFixture fixture;
 
 private:
+    struct Values { int makeTime; int badTime; int num; };
+    std::map<int, Values> m_goods;
     SceneGame* m_level = nullptr;   // child of the running scene
 };

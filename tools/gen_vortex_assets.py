@@ -59,9 +59,9 @@ PICTURES = [
     (S5 + "Decorate/goods_5.png", 150, 110),
     (S5 + "Decorate/goods_6.png", 60, 60),              # the water plants
     # vegetables and the board
-    (S5 + "MovGoods/Goods_7_pile.png", 110, 96),
-    (S5 + "MovGoods/Goods_8_pile.png", 110, 96),
-    (S5 + "MovGoods/Goods_9_pile.png", 110, 96),
+    (S5 + "MovGoods/Goods_7_pile.png", 96, 76),
+    (S5 + "MovGoods/Goods_8_pile.png", 96, 76),
+    (S5 + "MovGoods/Goods_9_pile.png", 96, 76),
     (S5 + "MovGoods/Goods_7_Move.png", 64, 50),
     (S5 + "MovGoods/Goods_8_Move.png", 64, 50),
     (S5 + "MovGoods/Goods_9_Move.png", 64, 50),

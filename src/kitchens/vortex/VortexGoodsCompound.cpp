@@ -199,6 +199,13 @@ int VortexGoodsCompound::DishOfCounts(const std::array<int, kKinds>& counts) con
     return dish;
 }
 
+std::array<int, VortexGoodsCompound::kKinds> VortexGoodsCompound::RecipeOf(int dish) const
+{
+    if (dish < kFirstDish || dish >= kFirstDish + kRecipes)
+        return {};
+    return m_recipes[size_t(dish - kFirstDish)];
+}
+
 void VortexGoodsCompound::AutoFoodFinish(float /*dt*/)
 {
     if (m_state != kCooking)

@@ -63,6 +63,9 @@ public:
     // The dish a recipe row's counts make (kinds 7 to 13), the last row
     // that matches; -1 for none.
     int DishOfCounts(const std::array<int, kKinds>& counts) const;
+    // The counts of kinds 7 to 13 a pot dish (15 to 26) is cooked from; all
+    // zero for another dish.
+    std::array<int, kKinds> RecipeOf(int dish) const;
     const CompoundPile& GetPile() const { return m_pile; }
     engine::Sprite* GetTouchSprite() const { return m_touch; }
     engine::Button* GetButton() const { return m_button; }

@@ -93,6 +93,13 @@ int VortexGoodsVeggieWork::GetFoodNeed() const
     return -1;
 }
 
+std::array<int, 3> VortexGoodsVeggieWork::RecipeOf(int dish) const
+{
+    if (dish < 1 || dish > kDishes)
+        return {};
+    return m_recipes[size_t(dish - 1)];
+}
+
 int VortexGoodsVeggieWork::PartsPrice() const
 {
     int sum = 0;

@@ -29,6 +29,8 @@ public:
     bool IfTouchWork(engine::Vec2 point, bool drop, int kind);
     // The board's dish 1 to 14, -1 when no row matches.
     int GetFoodNeed() const;
+    // The counts of kinds 7 to 9 a board dish (1 to 14) holds; all zero for another dish.
+    std::array<int, 3> RecipeOf(int dish) const;
     // Lifts the board, also an empty one (the layer then holds DragKind 8).
     bool IfTouchGoodsWork(const engine::Vec2& point);
     // The board was served or thrown away: empty, and home again.

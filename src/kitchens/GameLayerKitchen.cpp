@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
+#include "kitchens/TeachLayer.h"
 #include "level/GameStatus.h"
 
 namespace {
@@ -31,6 +32,53 @@ bool GameLayerKitchen::InitGameKitchen(int map, GameStatus* status, int levelInM
     m_trashLidOpen = false;
     ReadGoodsLevelData(map);
     return true;
+}
+
+void GameLayerKitchen::AttachTeach(TeachLayer* teach, engine::Node* parent, int z, int levelInMap)
+{
+    if (!teach || !parent)
+        return;
+    m_teachLayer = teach;
+    parent->addChild(teach, z);
+    teach->IfTeachBool(levelInMap);
+}
+
+bool GameLayerKitchen::TeachShowStep(int gate) const
+{
+    return !m_teachLayer || m_teachLayer->TeachShowStep(gate);
+}
+
+bool GameLayerKitchen::GetTeachBool() const
+{
+    return m_teachLayer && m_teachLayer->GetTeachBool();
+}
+
+int GameLayerKitchen::GetTeachId() const
+{
+    return m_teachLayer ? m_teachLayer->GetTeachId() : -1;
+}
+
+int GameLayerKitchen::GetTeachStep() const
+{
+    return m_teachLayer ? m_teachLayer->GetTeachStep() : -1;
+}
+
+void GameLayerKitchen::TeachAddTouchStep()
+{
+    if (m_teachLayer)
+        m_teachLayer->AddTouchStep();
+}
+
+void GameLayerKitchen::TeachShowInfoBg(bool lifted)
+{
+    if (m_teachLayer)
+        m_teachLayer->ShowInfoBg(lifted);
+}
+
+void GameLayerKitchen::TeachTrashCreate()
+{
+    if (m_teachLayer)
+        m_teachLayer->TrashTeachCreate();
 }
 
 bool GameLayerKitchen::GetDragFlag(int kind) const

@@ -11,6 +11,8 @@ class Node;
 class Sprite;
 }
 
+class TeachLayer;
+
 // What every map's kitchen does alike: the held-item ("drag") flags and the
 // busy flag, the trash can with its lid and its charge, the fly-back of a
 // released item and the order of the three touch steps. A map's kitchen
@@ -44,9 +46,18 @@ public:
     // 0 idle loop, 1 opening once, 2 closing then idle.
     void SetTrashAct(int kind);
 
+    // The map's tutorial: whether a station element with this gate may react
+    // now (always without a tutorial layer), and the hooks stations and
+    // customers call.
+    bool TeachShowStep(int gate) const;
+    int GetTeachId() const override;
+    int GetTeachStep() const override;
+    void TeachAddTouchStep() override;
+    void TeachShowInfoBg(bool lifted) override;
+    void TeachTrashCreate() override;
     // A tutorial that keeps the trash can shut is running: it neither opens
     // nor takes items. On most maps that is every tutorial.
-    virtual bool GetTeachBool() const { return GetTeachId() != -1; }
+    virtual bool GetTeachBool() const;
 
     bool GetDragFlag(int kind) const;
     // The kind whose flag is set, -1 when none.
@@ -96,6 +107,10 @@ protected:
     void SetHeld(int kind);
     void ClearDragFlags();
 
+    // Adds the map's tutorial layer to parent at z, then lets it pick the
+    // level's tutorial; the hooks above go to it from then on.
+    void AttachTeach(TeachLayer* teach, engine::Node* parent, int z, int levelInMap);
+
     // The trash sprite and its animation node on parent, then the idle animation.
     void CreateTrash(engine::Node* parent, int z, const std::string& picture, const engine::Vec2& at,
                      const engine::Vec2& actAt);
@@ -109,6 +124,7 @@ protected:
     engine::Sprite* m_trashSprite = nullptr;   // on a background sprite
     engine::Node* m_trashAct = nullptr;        // on a background sprite
     bool m_trashLidOpen = false;
+    TeachLayer* m_teachLayer = nullptr;        // on a background sprite
 
 private:
     // The floating charge beside the trash can.

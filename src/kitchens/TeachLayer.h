@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 
@@ -111,6 +112,15 @@ protected:
     bool InitTeach(SceneGame* scene, int map);
     // The gate that step opens, -1 for a step that opens none.
     virtual int GateOfStep(int step) const = 0;
+    // The row of a step in a map's script table (rows with a member step), null when none.
+    template <typename Row, size_t N>
+    static const Row* FindStep(const Row (&rows)[N], int step)
+    {
+        for (const Row& row : rows)
+            if (row.step == step)
+                return &row;
+        return nullptr;
+    }
     // The arrow of a direction on this map's bubble; null: no arrow.
     virtual const ArrowPlace* ArrowPlaceOf(int arrowDir) const;
     // Where the guide figure stands for the arrow shown (-1: a new bubble);

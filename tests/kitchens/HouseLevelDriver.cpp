@@ -30,10 +30,7 @@ int HouseLevelDriver::TeachStep() const
 
 void HouseLevelDriver::CopyFromPackage(const std::string& name) const
 {
-    std::ifstream in(std::string(HB_ASSETS_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    fixture.Write(name, text.str());
+    fixture.CopyFromPackage(name);
 }
 
 void HouseLevelDriver::CopyPackageLevel(int level) const
@@ -59,14 +56,7 @@ SceneGame* HouseLevelDriver::Run(int level)
 
 GamePeople* HouseLevelDriver::Waiting(int dish) const
 {
-    if (!m_level)
-        return nullptr;
-    for (int i = 0; i < SceneGame::kMaxSeats; ++i) {
-        GamePeople* people = m_level->GetPeople(i);
-        if (people && people->IsWaiting() && people->GetOrder() && people->GetOrder()->GetFoodId(0) == dish)
-            return people;
-    }
-    return nullptr;
+    return LevelFixture::WaitingFor(m_level, dish);
 }
 
 int HouseLevelDriver::WaitingCount() const

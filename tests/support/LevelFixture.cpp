@@ -1,6 +1,7 @@
 #include "support/LevelFixture.h"
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -11,6 +12,8 @@
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "level/GamePeople.h"
+#include "level/GameStatus.h"
+#include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
 #include "support/ChildOfType.h"
 #include "support/EffectsPlayed.h"
@@ -62,6 +65,36 @@ LevelFixture::~LevelFixture()
 void LevelFixture::Write(const std::string& name, const std::string& content) const
 {
     m_files.Write(name, content);
+}
+
+void LevelFixture::CopyFromPackage(const std::string& name) const
+{
+    std::ifstream in(std::string(HB_ASSETS_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    Write(name, text.str());
+}
+
+GamePeople* LevelFixture::WaitingFor(const SceneGame* level, int dish)
+{
+    if (!level)
+        return nullptr;
+    for (int i = 0; i < SceneGame::kMaxSeats; ++i) {
+        GamePeople* people = level->GetPeople(i);
+        if (people && people->IsWaiting() && people->GetOrder() && people->GetOrder()->GetFoodId(0) == dish)
+            return people;
+    }
+    return nullptr;
+}
+
+int LevelFixture::CollectMoney(const SceneGame* level, GamePeople* people)
+{
+    GameStatus* status = level->GetGameStatus();
+    const int before = status->GetEarnedMoney();
+    if (!m_game.StepUntil([people] { return people->HasMoneyOnTable(); }, 3))
+        return 0;
+    m_game.Tap(TestDriver::WorldCenter(people->GetMoneyNode()));
+    return status->GetEarnedMoney() - before;
 }
 
 void LevelFixture::WriteLevel(int map, int level, int seconds, int target, int star2, int star3,

@@ -47,6 +47,14 @@ public:
     // Every clothing of a customer kind gives these coins and seconds of patience.
     void WriteClothing(int kind, int money, int mood) const;
 
+    // Copies a file of the package into the folder, so it is read from there.
+    void CopyFromPackage(const std::string& name) const;
+    // The waiting customer whose order's first dish is this, null if none.
+    static GamePeople* WaitingFor(const SceneGame* level, int dish);
+    // Steps until the customer's money lies on its table (3 s at most), taps
+    // it and answers what the level earned by it; 0 when none came.
+    int CollectMoney(const SceneGame* level, GamePeople* people);
+
     TestDriver& Game() { return m_game; }
     // Steps until this many seconds after the level was built (its first frame).
     void StepTo(float seconds);

@@ -65,12 +65,6 @@ public:
     engine::Node* GetTableNode() const override;
     bool HoldsItem() const override;
 
-    int GetTeachId() const override;
-    int GetTeachStep() const override;
-    void TeachAddTouchStep() override;
-    void TeachShowInfoBg(bool lifted) override;
-    void TeachTrashCreate() override;
-
     void CreateGameUI();
     void CreateDecotateUI();
     void CreateGoodsFunction();
@@ -125,8 +119,6 @@ protected:
     bool HeldFlyBack(FlyBack& fly) override;
 
 private:
-    // A tutorial gate: open when no tutorial runs, else only the current step's.
-    bool TeachGate(int gate) const;
     void CandleTaps(const engine::Vec2& point);
 
     engine::Sprite* m_bg2 = nullptr;            // our children

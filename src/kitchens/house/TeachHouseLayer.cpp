@@ -70,15 +70,6 @@ const LiftPlace kLiftPlaces[] = {
     {205, {820, 330}, {900, 245}, 1, 1, 2, 1},
 };
 
-template <typename Row, size_t N>
-const Row* FindStep(const Row (&rows)[N], int step)
-{
-    for (const Row& row : rows)
-        if (row.step == step)
-            return &row;
-    return nullptr;
-}
-
 } // namespace
 
 TeachHouseLayer* TeachHouseLayer::create(SceneGame* scene)

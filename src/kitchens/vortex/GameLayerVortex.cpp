@@ -109,10 +109,7 @@ bool GameLayerVortex::init(GameStatus* status, int levelInMap, SceneGame* scene)
     CreateOtherGoods();
     CreateGoodsFunction();
     m_teach = TeachVortexLayer::create(scene);
-    if (m_teach) {
-        m_top->addChild(m_teach, 101);
-        m_teach->IfTeachBool(levelInMap);
-    }
+    AttachTeach(m_teach, m_top, 101, levelInMap);
     GameControl::CreateBlackScreen(this);
     return true;
 }
@@ -278,56 +275,7 @@ engine::Node* GameLayerVortex::GetTableNode() const
     return m_sheet0;
 }
 
-// --- the tutorial ---
-
-bool GameLayerVortex::TeachShowStep(int gate) const
-{
-    return !m_teach || m_teach->TeachShowStep(gate);
-}
-
-bool GameLayerVortex::GetTeachBool() const
-{
-    return m_teach && m_teach->GetTeachBool();
-}
-
-int GameLayerVortex::GetTeachId() const
-{
-    return m_teach ? m_teach->GetTeachId() : -1;
-}
-
-int GameLayerVortex::GetTeachStep() const
-{
-    return m_teach ? m_teach->GetTeachStep() : -1;
-}
-
-void GameLayerVortex::TeachAddTouchStep()
-{
-    if (m_teach)
-        m_teach->AddTouchStep();
-}
-
-void GameLayerVortex::TeachShowInfoBg(bool lifted)
-{
-    if (m_teach)
-        m_teach->ShowInfoBg(lifted);
-}
-
 // --- touches ---
-
-bool GameLayerVortex::KitchenTouchBegan(engine::Touch* touch, engine::Event* event)
-{
-    return VortexTouchBegan(touch, event);
-}
-
-void GameLayerVortex::KitchenTouchMoved(engine::Touch* touch, engine::Event* event)
-{
-    VortexTouchMoved(touch, event);
-}
-
-void GameLayerVortex::KitchenTouchEnded(engine::Touch* touch, engine::Event* event)
-{
-    VortexTouchEnded(touch, event);
-}
 
 bool GameLayerVortex::VortexTouchBegan(engine::Touch* touch, engine::Event* event)
 {

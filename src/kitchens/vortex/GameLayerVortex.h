@@ -55,24 +55,15 @@ public:
     static KitchenLayer* create(GameStatus* status, int levelInMap, SceneGame* scene);
     bool init(GameStatus* status, int levelInMap, SceneGame* scene);
 
+    // The map's names for the three touch steps the level scene calls
+    // through the kitchen contract.
     bool VortexTouchBegan(engine::Touch* touch, engine::Event* event);
     void VortexTouchMoved(engine::Touch* touch, engine::Event* event);
     void VortexTouchEnded(engine::Touch* touch, engine::Event* event);
-    bool KitchenTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void KitchenTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    void KitchenTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
     int GetMoveFoodID() override;
     void FoodMaterialTouch(engine::Vec2 point, bool drop) override;
     engine::Node* GetTableNode() const override;
-
-    // The tutorial of the map: its gate for an element, its hooks.
-    bool TeachShowStep(int gate) const;
-    bool GetTeachBool() const override;
-    int GetTeachId() const override;
-    int GetTeachStep() const override;
-    void TeachAddTouchStep() override;
-    void TeachShowInfoBg(bool lifted) override;
 
     void CreateGameUI();
     void CreateDecorate();

@@ -66,15 +66,6 @@ void SetGlobalZ(engine::Node* node, float z)
         SetGlobalZ(child, z);
 }
 
-template <typename Row, size_t N>
-const Row* FindStep(const Row (&rows)[N], int step)
-{
-    for (const Row& row : rows)
-        if (row.step == step)
-            return &row;
-    return nullptr;
-}
-
 } // namespace
 
 TeachVortexLayer* TeachVortexLayer::create(SceneGame* scene)

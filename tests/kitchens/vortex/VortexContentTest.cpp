@@ -14,17 +14,12 @@
 #include "engine/PropertyList.h"
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
+#include "kitchens/KitchenContentChecks.h"
 #include "kitchens/TeachLayer.h"
 #include "support/PackageRoot.h"
 #include "support/TestDriver.h"
 
 namespace {
-
-engine::Size SizeOf(const std::string& picture)
-{
-    engine::Sprite* sprite = engine::Sprite::create(picture);
-    return sprite ? sprite->getContentSize() : engine::Size();
-}
 
 class VortexPackage
 {
@@ -82,7 +77,7 @@ TEST(VortexContent, PicturesTheKitchenNamesAreThere)
         pictures.push_back(engine::StringFormat("GameAct/Scene_5_Act/SkillEndActRes/skill_%d.png", i));
     }
     for (const std::string& picture : pictures) {
-        const engine::Size size = SizeOf(picture);
+        const engine::Size size = PictureSize(picture);
         EXPECT_GT(size.width, 0) << picture;
         EXPECT_GT(size.height, 0) << picture;
     }
@@ -95,10 +90,10 @@ TEST(VortexContent, SheetsPutTheLayoutRowsWhereTheTopSheetDoes)
     // and tb_bg_2 at (400, 193) on it: their lower left corners must be the
     // layout's origin, so piles placed at layout rows on them lie under the
     // top sheet's hit boxes at the same rows.
-    const engine::Size lower = SizeOf("GameScene5/BackGround/tb_bg_0.png");
-    const engine::Size first = SizeOf("GameScene5/BackGround/tb_bg_1.png");
-    const engine::Size second = SizeOf("GameScene5/BackGround/tb_bg_2.png");
-    const engine::Size top = SizeOf("GameScene5/BackGround/bg_top.png");
+    const engine::Size lower = PictureSize("GameScene5/BackGround/tb_bg_0.png");
+    const engine::Size first = PictureSize("GameScene5/BackGround/tb_bg_1.png");
+    const engine::Size second = PictureSize("GameScene5/BackGround/tb_bg_2.png");
+    const engine::Size top = PictureSize("GameScene5/BackGround/bg_top.png");
     EXPECT_FLOAT_EQ(lower.width, 1280);
     EXPECT_FLOAT_EQ(lower.height / 2, 215);
     EXPECT_FLOAT_EQ(639 - first.width / 2, lower.width / 2 - 640);
@@ -112,10 +107,7 @@ TEST(VortexContent, SheetsPutTheLayoutRowsWhereTheTopSheetDoes)
 TEST(VortexContent, HitBoxesOfOneTouchDoNotOverlap)
 {
     VortexPackage package;
-    // Boxes a single touch tests one after another must not overlap, or the
-    // earlier station would take touches aimed at the later one.
-    struct Box { const char* file; float x; float y; };
-    const Box kBoxes[] = {
+    ExpectBoxesApart({
         {"GameScene5/GoodsTouch/t_trash.png", 284, 58},
         {"GameScene5/GoodsTouch/t_candies.png", 473, 58},
         {"GameScene5/GoodsTouch/t_veggie_shucai.png", 69, 75},
@@ -136,27 +128,15 @@ TEST(VortexContent, HitBoxesOfOneTouchDoNotOverlap)
         {"GameScene5/GoodsTouch/t_skill.png", 365, 169},
         {"GameScene5/GoodsTouch/t_recipe.png", 242, 172},
         {"GameScene5/MovGoods/comwork/button_com_0.png", 745, 164},
-    };
-    std::vector<engine::Rect> rects;
-    for (const Box& b : kBoxes) {
-        const engine::Size size = SizeOf(b.file);
-        ASSERT_GT(size.width, 0) << b.file;
-        rects.emplace_back(b.x - size.width / 2, b.y - size.height / 2, size.width, size.height);
-    }
-    for (size_t i = 0; i < rects.size(); ++i)
-        for (size_t j = i + 1; j < rects.size(); ++j)
-            EXPECT_FALSE(rects[i].intersectsRect(rects[j]))
-                << kBoxes[i].file << " at " << kBoxes[i].x << ", " << kBoxes[i].y << " overlaps " << kBoxes[j].file
-                << " at " << kBoxes[j].x << ", " << kBoxes[j].y;
+    });
     // Map 6's jar box is there for the city's twin of the vortex jar.
-    EXPECT_GT(SizeOf("GameScene6/GoodsTouch/t_tangguo.png").width, 0);
+    EXPECT_GT(PictureSize("GameScene6/GoodsTouch/t_tangguo.png").width, 0);
 }
 
 TEST(VortexContent, StudioFilesPlayWhatTheKitchenAsks)
 {
     VortexPackage package;
-    struct Studio { const char* file; std::vector<const char*> animations; int lastFrame; };
-    const Studio kStudio[] = {
+    const StudioUse kStudio[] = {
         {"GameAct/Scene_5_Act/BubbleNode.csb", {"1", "2", "3"}, 1},
         {"GameAct/Scene_5_Act/DayuNode.csb", {"1", "2", "3"}, 1},
         {"GameAct/Scene_5_Act/GuogaiNode.csb", {"3"}, 54},
@@ -166,17 +146,8 @@ TEST(VortexContent, StudioFilesPlayWhatTheKitchenAsks)
         {"GameAct/Scene_5_Act/HaizaoNode.csb", {"1", "2"}, 1},
         {"GameAct/Scene_5_Act/ClearMenuFoodNode.csb", {}, 1},
     };
-    for (const Studio& s : kStudio) {
-        SCOPED_TRACE(s.file);
-        ASSERT_TRUE(engine::FileUtils::getInstance()->isFileExist(s.file));
-        engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(s.file);
-        ASSERT_NE(timeline, nullptr);
-        EXPECT_GE(timeline->getDuration(), s.lastFrame);
-        for (const char* name : s.animations)
-            EXPECT_TRUE(timeline->IsAnimationInfoExists(name)) << name;
-        engine::Node* tree = engine::CSLoader::createNode(s.file);
-        EXPECT_FALSE(tree->getChildren().empty()) << "an empty animation shows nothing";
-    }
+    for (const StudioUse& use : kStudio)
+        ExpectStudioPlays(use);
     // The skill's banner shows its picture on these three children.
     engine::Node* banner = engine::CSLoader::createNode("GameAct/Scene_5_Act/SkillEndActNode.csb");
     for (int tag : {15, 16, 17})

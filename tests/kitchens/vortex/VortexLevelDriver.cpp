@@ -70,10 +70,7 @@ void VortexLevelDriver::SetGoods(int goods, int makeTime, int badTime, int num)
 
 void VortexLevelDriver::CopyFromPackage(const std::string& name) const
 {
-    std::ifstream in(std::string(HB_ASSETS_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    fixture.Write(name, text.str());
+    fixture.CopyFromPackage(name);
 }
 
 void VortexLevelDriver::ReachLevel(int level)
@@ -120,14 +117,7 @@ bool VortexLevelDriver::Settle()
 
 GamePeople* VortexLevelDriver::Waiting(int dish) const
 {
-    if (!m_level)
-        return nullptr;
-    for (int i = 0; i < SceneGame::kMaxSeats; ++i) {
-        GamePeople* people = m_level->GetPeople(i);
-        if (people && people->IsWaiting() && people->GetOrder() && people->GetOrder()->GetFoodId(0) == dish)
-            return people;
-    }
-    return nullptr;
+    return LevelFixture::WaitingFor(m_level, dish);
 }
 
 void VortexLevelDriver::DropOn(const engine::Vec2& from, const engine::Vec2& to)

@@ -39,17 +39,6 @@ int Price(int goods)
     return data.CurGoodsTable[size_t(goods)].GamePrice;
 }
 
-// Taps the money the customer left and returns what the level earned by it.
-int Collect(VortexLevelDriver& vortex, GamePeople* people)
-{
-    GameStatus* status = vortex.Level()->GetGameStatus();
-    const int before = status->GetEarnedMoney();
-    if (!vortex.StepUntil([people] { return people->HasMoneyOnTable(); }, 3))
-        return 0;
-    vortex.Game().Tap(TestDriver::WorldCenter(people->GetMoneyNode()));
-    return status->GetEarnedMoney() - before;
-}
-
 // The recipe book open on the level scene, null when it is not.
 RecipeLayer* OpenBook(const SceneGame* level)
 {
@@ -88,7 +77,7 @@ TEST(VortexScenario, BoardDishAndPotDishAreMadeAndServed)
     EXPECT_FALSE(boardCustomer->IsWaiting());
     EXPECT_EQ(board->GetFoodNeed(), -1) << "the board comes back empty";
     EXPECT_FALSE(kitchen->IsMoveBusy());
-    EXPECT_GE(Collect(vortex, boardCustomer), Price(7) + Price(8));
+    EXPECT_GE(vortex.fixture.CollectMoney(vortex.Level(), boardCustomer), Price(7) + Price(8));
 
     // Greens, tomato and grilled beef cooked in the pot are pot dish 15.
     VortexGoodsCompound* pot = kitchen->GetCompound();
@@ -106,7 +95,7 @@ TEST(VortexScenario, BoardDishAndPotDishAreMadeAndServed)
     EXPECT_FALSE(potCustomer->IsWaiting());
     EXPECT_EQ(pot->GetState(), VortexGoodsCompound::kIdle);
     EXPECT_TRUE(pot->GetPile().IsEmpty());
-    EXPECT_GE(Collect(vortex, potCustomer), Price(7) + Price(8) + Price(10));
+    EXPECT_GE(vortex.fixture.CollectMoney(vortex.Level(), potCustomer), Price(7) + Price(8) + Price(10));
 }
 
 TEST(VortexScenario, TrashChargesHalfThePartsAndTakesNoRawVegetable)
@@ -119,7 +108,7 @@ TEST(VortexScenario, TrashChargesHalfThePartsAndTakesNoRawVegetable)
     for (int kind : {7, 8, 9})
         vortex.PutOnBoard(kind);
     vortex.Serve(kBoard, customer);
-    Collect(vortex, customer);
+    vortex.fixture.CollectMoney(vortex.Level(), customer);
     GameStatus* status = vortex.Level()->GetGameStatus();
     const int earned = status->GetEarnedMoney();
     const int charge = (Price(7) + Price(8) + Price(9)) / 2;

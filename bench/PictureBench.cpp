@@ -4,26 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "ArtPictures.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
-#include "support/EncodePng.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
+#include "support/PackageOverlay.h"
 #include "support/TestDriver.h"
 
 using namespace engine;
 
 namespace {
 
-// A side x side sheet of soft gradients with some noise, about as hard to
-// inflate as packed art.
 std::vector<uint8_t> SheetPng(int side)
 {
-    std::vector<uint8_t> pixels(size_t(side) * size_t(side) * 4);
-    uint32_t seed = 12345;
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        pixels[i] = uint8_t((i / 4 % size_t(side)) / 8 + (seed >> 28));
-    }
-    const std::string bytes = EncodePng(side, side, pixels);
+    const std::string bytes = ArtLikePng(side, side);
     return std::vector<uint8_t>(bytes.begin(), bytes.end());
 }
 
@@ -40,6 +35,23 @@ static void BM_DecodeSheet(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0) * state.range(0) * 4);
 }
 BENCHMARK(BM_DecodeSheet)->Arg(512)->Arg(1024)->Arg(2048)->Unit(benchmark::kMillisecond);
+
+// A picture loaded where nothing draws it (headless): only its size is used.
+static void BM_HeadlessPictureLoad(benchmark::State& state)
+{
+    TestDriver game;
+    PackageOverlay files("hb-bench-picture");
+    const int side = int(state.range(0));
+    files.Write("Bench/art.png", ArtLikePng(side, side));
+    TextureCache* cache = TextureCache::getInstance();
+    cache->setKeepPixelData(false);
+    for (auto _ : state) {
+        Texture2D* texture = cache->addImage("Bench/art.png");
+        benchmark::DoNotOptimize(texture->getContentSize());
+        cache->removeTextureForKey("Bench/art.png");
+    }
+}
+BENCHMARK(BM_HeadlessPictureLoad)->Arg(1024)->Unit(benchmark::kMicrosecond);
 
 // Re-measuring a wrapped tutorial paragraph on every setString.
 static void BM_LabelWrapParagraph(benchmark::State& state)

@@ -1,36 +1,79 @@
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
+#include <sqlite3.h>
 
-#include <filesystem>
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/SettingsStore.h"
+#include "BenchWorld.h"
+#include "SyncCountingVfs.h"
+#include "data/DataReadGame.h"
+#include "level/GameOver.h"
+#include "level/SceneGame.h"
+#include "loading/SceneLoadingData.h"
+#include "engine/Scene.h"
+#include "support/ChildOfType.h"
 
 namespace {
+
+// Every store and raw database below opens through the counting file system.
+const bool g_counting = (SyncCountingVfs::Install(), true);
+
+double MsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 // A store file in a fresh temp directory, gone when the benchmark ends.
 class TempStore
 {
 public:
-    TempStore()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hb-bench-XXXXXX").string();
-        const char* dir = mkdtemp(pattern.data());
-        m_dir = dir ? dir : std::filesystem::temp_directory_path().string();
-        m_store = std::make_unique<engine::SettingsStore>(m_dir + "/save.sqlite");
-    }
-    ~TempStore()
-    {
-        m_store.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
-    }
+    TempStore() : m_store(std::make_unique<engine::SettingsStore>(m_dir.Path() + "/save.sqlite")) {}
     engine::SettingsStore& Store() { return *m_store; }
+    const std::string& Dir() const { return m_dir.Path(); }
+
 private:
-    std::string m_dir;
+    TempDir m_dir;
     std::unique_ptr<engine::SettingsStore> m_store;
+};
+
+// The same table as the store's, written with SQLite alone: WAL, a full sync
+// on every commit, one prepared statement.
+class RawSqlite
+{
+public:
+    explicit RawSqlite(const std::string& path)
+    {
+        sqlite3_open(path.c_str(), &m_db);
+        sqlite3_exec(m_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        sqlite3_exec(m_db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)",
+                     nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, 'int', ?2)", -1, &m_set,
+                           nullptr);
+    }
+    ~RawSqlite()
+    {
+        sqlite3_finalize(m_set);
+        sqlite3_close(m_db);
+    }
+    RawSqlite(const RawSqlite&) = delete;
+    RawSqlite& operator=(const RawSqlite&) = delete;
+
+    void SetInt(const std::string& key, int value)
+    {
+        sqlite3_bind_text(m_set, 1, key.data(), int(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(m_set, 2, value);
+        sqlite3_step(m_set);
+        sqlite3_reset(m_set);
+    }
+    void Exec(const char* sql) { sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_set = nullptr;
 };
 
 // Keys shaped like the game's own families.
@@ -44,7 +87,15 @@ std::vector<std::string> Keys(int count)
 
 constexpr int kKeys = 280;   // about one key per level of every map
 
-void BM_SettingsStoreWrite(benchmark::State& state)
+void ReportSyncs(benchmark::State& state, int64_t syncs, double syncMs, int runs)
+{
+    state.counters["fsyncs"] = double(syncs) / runs;
+    state.counters["fsync_ms"] = syncMs / runs;
+}
+
+} // namespace
+
+static void BM_SettingsStoreWrite(benchmark::State& state)
 {
     TempStore temp;
     const std::vector<std::string> keys = Keys(kKeys);
@@ -57,7 +108,22 @@ void BM_SettingsStoreWrite(benchmark::State& state)
 }
 BENCHMARK(BM_SettingsStoreWrite)->UseRealTime();
 
-void BM_SettingsStoreRead(benchmark::State& state)
+// The same durable writes with SQLite alone, in the same run.
+static void BM_RawSqliteDurableWrite(benchmark::State& state)
+{
+    TempDir dir;
+    RawSqlite raw(dir.Path() + "/raw.sqlite");
+    const std::vector<std::string> keys = Keys(kKeys);
+    int i = 0;
+    for (auto _ : state) {
+        raw.SetInt(keys[size_t(i % kKeys)], i);
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RawSqliteDurableWrite)->UseRealTime();
+
+static void BM_SettingsStoreRead(benchmark::State& state)
 {
     TempStore temp;
     const std::vector<std::string> keys = Keys(kKeys);
@@ -74,4 +140,64 @@ void BM_SettingsStoreRead(benchmark::State& state)
 }
 BENCHMARK(BM_SettingsStoreRead)->UseRealTime();
 
-} // namespace
+// The first-run defaults of the loading scene on a fresh save file.
+static void BM_StoreFirstRunDefaults(benchmark::State& state)
+{
+    int64_t syncs = 0;
+    double syncMs = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        BenchWorld world(true);
+        world.game.RunScene(SceneLoadingData::scene());
+        auto* loading = FirstChildOf<SceneLoadingData>(world.game.Scene());
+        SyncCountingVfs::Reset();
+        const auto start = std::chrono::steady_clock::now();
+        loading->CreateGameData();
+        state.SetIterationTime(MsSince(start) / 1000.0);
+        syncs += SyncCountingVfs::Syncs();
+        syncMs += SyncCountingVfs::SyncMs();
+        ++runs;
+    }
+    ReportSyncs(state, syncs, syncMs, runs);
+}
+BENCHMARK(BM_StoreFirstRunDefaults)->UseManualTime()->Iterations(20)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+// A won level's end on disk: the result screen opens (stars, next level,
+// coins, task counts) and then books the hero's experience with a level-up.
+static void BM_StoreLevelEnd(benchmark::State& state)
+{
+    constexpr int kLevel = 6;
+    int64_t syncs = 0;
+    double syncMs = 0;
+    double bookMs = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        BenchWorld world(true);
+        DataReadGame().ClearGoodsLock(1, kLevel, false);
+        world.Store().setInt("Game_Scene_1_Level", kLevel);
+        world.game.RunScene(SceneGame::scene(1, kLevel, 5));
+        SceneGame* level = FirstChildOf<SceneGame>(world.game.Scene());
+        level->heroExpEarned = 100000;
+        SyncCountingVfs::Reset();
+        const auto start = std::chrono::steady_clock::now();
+        level->addChild(GameOver::create(level, 1000), SceneGame::kResultZ);
+        const double openMs = MsSince(start);
+        // The experience is booked 1.75 s later; only the frames that write count.
+        double writing = 0;
+        for (int i = 0; i < 150; ++i) {
+            const int64_t before = SyncCountingVfs::Syncs();
+            const auto frame = std::chrono::steady_clock::now();
+            world.game.Step();
+            if (SyncCountingVfs::Syncs() != before)
+                writing += MsSince(frame);
+        }
+        state.SetIterationTime((openMs + writing) / 1000.0);
+        bookMs += writing;
+        syncs += SyncCountingVfs::Syncs();
+        syncMs += SyncCountingVfs::SyncMs();
+        ++runs;
+    }
+    ReportSyncs(state, syncs, syncMs, runs);
+    state.counters["booking_frame_ms"] = bookMs / runs;
+}
+BENCHMARK(BM_StoreLevelEnd)->UseManualTime()->Iterations(10)->Repetitions(3)->Unit(benchmark::kMillisecond);

@@ -10,11 +10,32 @@ struct sqlite3;
 namespace engine {
 
 // The key-value store that holds the player's progress: one row per key in an
-// SQLite file in WAL mode. Every set is durable when it returns. A damaged file
-// is moved aside (logged) and the store starts empty; it never crashes the game.
+// SQLite file in WAL mode. Every set outside a batch is durable when it
+// returns. A damaged file is moved aside (logged) and the store starts empty;
+// a sound file that cannot be used (no permission, read-only, held by another
+// process) is left as it is (logged) and the store lives in memory. It never
+// crashes the game.
 class SettingsStore
 {
 public:
+    // Groups the writes of one player action: while a batch is open, reads see
+    // its writes at once, and they all reach the disk together, in one commit
+    // and one sync, when it closes. A crash before that loses the whole batch,
+    // never a part of it. Batches nest; the outermost one commits. A batch
+    // must close before its store goes.
+    class Batch
+    {
+    public:
+        Batch();   // on the process's store
+        explicit Batch(SettingsStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        SettingsStore& m_store;
+    };
+
     // path "" or ":memory:" gives an in-memory store (tests).
     explicit SettingsStore(const std::string& path);
     ~SettingsStore();
@@ -48,6 +69,9 @@ public:
     std::vector<std::pair<std::string, std::string>> dump() const;
 
     const std::string& path() const { return m_path; }
+    bool inBatch() const;
+    // Another process (a second game) has the file: this store lives in memory.
+    bool inUseElsewhere() const;
 
 private:
     struct Impl;

@@ -11,6 +11,7 @@ the game shows the frame instead.
 Run from anywhere: python3 tools/gen_level_assets.py [assets-dir]"""
 
 import os
+import plistlib
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -122,7 +123,14 @@ def main():
     for name, width, height, chars, colour in NUMBER_FONTS:
         assetlib.write_charmap_png(os.path.join(root, name), width, height, len(chars), colour, chars)
     assetlib.write_studios(root, STUDIO)
-    assetlib.write_plist(os.path.join(root, "GameFonts/GameLevelInfo.xml"), TARGET_NAME)
+    # Other generators add their keys to the same dictionary: keep them.
+    info = os.path.join(root, "GameFonts/GameLevelInfo.xml")
+    entries = {}
+    if os.path.exists(info):
+        with open(info, "rb") as f:
+            entries = plistlib.load(f)
+    entries.update(TARGET_NAME)
+    assetlib.write_plist(info, {k: entries[k] for k in sorted(entries)})
     assetlib.write_placeholder(os.path.join(root, "GameFonts/fonts_en_t.ttf"), "TrueType font fonts_en_t.ttf")
 
 

@@ -1,5 +1,6 @@
 #include "common/FrameSprite.h"
 
+#include "engine/Button.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 
@@ -18,4 +19,12 @@ void FrameSprite::Change(engine::Sprite* sprite, const std::string& name)
         sprite->setSpriteFrame(frame);
     else
         sprite->setTexture(name);
+}
+
+engine::Button* FrameSprite::CreateButton(const std::string& normal, const std::string& pressed,
+                                          const std::string& disabled)
+{
+    const bool frames = engine::SpriteFrameCache::getInstance()->findSpriteFrame(normal) != nullptr;
+    return engine::Button::create(normal, pressed, disabled,
+                                  frames ? engine::Widget::TextureResType::PLIST : engine::Widget::TextureResType::LOCAL);
 }

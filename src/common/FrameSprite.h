@@ -3,6 +3,7 @@
 #include <string>
 
 namespace engine {
+class Button;
 class Sprite;
 }
 
@@ -14,4 +15,8 @@ public:
     static engine::Sprite* Create(const std::string& name);
     // Shows another picture on an existing sprite by the same rule.
     static void Change(engine::Sprite* sprite, const std::string& name);
+    // A button on the same rule, decided by the normal picture; an empty
+    // pressed or disabled name shows the normal one.
+    static engine::Button* CreateButton(const std::string& normal, const std::string& pressed = "",
+                                        const std::string& disabled = "");
 };

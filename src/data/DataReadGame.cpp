@@ -148,22 +148,32 @@ void DataReadGame::ReadGoodsLevelData(int map)
 {
     ReadKitchenData(map);
     const int goodsCount = GoodsCountByMap(map);
-    engine::SettingsStore* store = engine::SettingsStore::getInstance();
     for (int g = 0; g < goodsCount; ++g) {
         GoodsLevelRecord& current = CurGoodsTable[size_t(g)];
-        if (!store->getBool(LockKey(map, g), false)) {
+        if (!IsGoodsOpen(map, g)) {
             current = GoodsLevelRecord{};
             continue;
         }
-        const auto& levels = GoodsLevelTable[size_t(g)];
-        int level = store->getInt(LevelKey(map, g), levels[0].InitLevel);
-        if (level < 0 || level >= kGoodsLevels) {
-            const int fixed = std::clamp(level, 0, kGoodsLevels - 1);
-            engine::Log("map %d goods %d has level %d, using %d", map, g, level, fixed);
-            level = fixed;
-        }
-        current = levels[size_t(level)];
+        current = GoodsLevelTable[size_t(g)][size_t(SavedGoodsLevel(map, g))];
     }
+}
+
+bool DataReadGame::IsGoodsOpen(int map, int goods)
+{
+    return engine::SettingsStore::getInstance()->getBool(LockKey(map, goods), false);
+}
+
+int DataReadGame::SavedGoodsLevel(int map, int goods) const
+{
+    if (goods < 0 || goods >= kGoodsMax)
+        return 0;
+    const int level = engine::SettingsStore::getInstance()->getInt(
+        LevelKey(map, goods), GoodsLevelTable[size_t(goods)][0].InitLevel);
+    if (level >= 0 && level < kGoodsLevels)
+        return level;
+    const int fixed = std::clamp(level, 0, kGoodsLevels - 1);
+    engine::Log("map %d goods %d has level %d, using %d", map, goods, level, fixed);
+    return fixed;
 }
 
 int DataReadGame::ClearGoodsLock(int map, int level, bool listOnly)
@@ -172,6 +182,7 @@ int DataReadGame::ClearGoodsLock(int map, int level, bool listOnly)
     GoodsUnlockList.fill(-1);
     const int goodsCount = GoodsCountByMap(map);
     engine::SettingsStore* store = engine::SettingsStore::getInstance();
+    engine::SettingsStore::Batch batch(*store);
     int listed = 0;
     for (int g = 0; g < goodsCount; ++g) {
         if (store->getBool(LockKey(map, g), false) || GoodsLevelTable[size_t(g)][0].ClearLevel > level)

@@ -45,6 +45,11 @@ public:
     void ReadKitchenData(int map);
     void SortKitchenGoods(int map);
     void ReadGoodsLevelData(int map);
+    // The saved upgrade level of a station, 0 to 3 (default its InitLevel, so
+    // ReadKitchenData of the map comes first); a stored value outside is clamped.
+    int SavedGoodsLevel(int map, int goods) const;
+    // Bool "Game_Big%d_Goods%d_Save_Lock": the station is open.
+    static bool IsGoodsOpen(int map, int goods);
     int ClearGoodsLock(int map, int level, bool listOnly);
     void ReadGameLevelData(int map, int level);
     void ReadDecotateData(int map, bool night);

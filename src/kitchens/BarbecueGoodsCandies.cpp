@@ -375,6 +375,7 @@ void BarbecueGoodsCandies::BuyCandFunc()
         return;
     }
     McAudio::playEffect(5);
+    engine::SettingsStore::Batch batch(Store());
     Store().setInt(kGemKey, diamonds - GetPrice());
     Store().setInt(StockKey(m_map), kFullStock);
     m_stock = kFullStock;

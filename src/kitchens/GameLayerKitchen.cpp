@@ -34,51 +34,46 @@ bool GameLayerKitchen::InitGameKitchen(int map, GameStatus* status, int levelInM
     return true;
 }
 
-void GameLayerKitchen::AttachTeach(TeachLayer* teach, engine::Node* parent, int z, int levelInMap)
-{
-    if (!teach || !parent)
-        return;
-    m_teachLayer = teach;
-    parent->addChild(teach, z);
-    teach->IfTeachBool(levelInMap);
-}
-
-bool GameLayerKitchen::TeachShowStep(int gate) const
-{
-    return !m_teachLayer || m_teachLayer->TeachShowStep(gate);
-}
-
-bool GameLayerKitchen::GetTeachBool() const
-{
-    return m_teachLayer && m_teachLayer->GetTeachBool();
-}
-
 int GameLayerKitchen::GetTeachId() const
 {
-    return m_teachLayer ? m_teachLayer->GetTeachId() : -1;
+    const TeachLayer* teach = KitchenTeach();
+    return teach ? teach->GetTeachId() : -1;
 }
 
 int GameLayerKitchen::GetTeachStep() const
 {
-    return m_teachLayer ? m_teachLayer->GetTeachStep() : -1;
+    const TeachLayer* teach = KitchenTeach();
+    return teach ? teach->GetTeachStep() : -1;
 }
 
 void GameLayerKitchen::TeachAddTouchStep()
 {
-    if (m_teachLayer)
-        m_teachLayer->AddTouchStep();
+    if (TeachLayer* teach = KitchenTeach())
+        teach->AddTouchStep();
 }
 
 void GameLayerKitchen::TeachShowInfoBg(bool lifted)
 {
-    if (m_teachLayer)
-        m_teachLayer->ShowInfoBg(lifted);
+    if (TeachLayer* teach = KitchenTeach())
+        teach->ShowInfoBg(lifted);
 }
 
 void GameLayerKitchen::TeachTrashCreate()
 {
-    if (m_teachLayer)
-        m_teachLayer->TrashTeachCreate();
+    if (TeachLayer* teach = KitchenTeach())
+        teach->TrashTeachCreate();
+}
+
+bool GameLayerKitchen::GetTeachBool() const
+{
+    const TeachLayer* teach = KitchenTeach();
+    return teach ? teach->GetTeachBool() : GetTeachId() != -1;
+}
+
+bool GameLayerKitchen::TeachGate(int gate) const
+{
+    TeachLayer* teach = KitchenTeach();
+    return !teach || teach->TeachShowStep(gate);
 }
 
 bool GameLayerKitchen::GetDragFlag(int kind) const

@@ -46,18 +46,16 @@ public:
     // 0 idle loop, 1 opening once, 2 closing then idle.
     void SetTrashAct(int kind);
 
-    // The map's tutorial: whether a station element with this gate may react
-    // now (always without a tutorial layer), and the hooks stations and
-    // customers call.
-    bool TeachShowStep(int gate) const;
+    // A tutorial that keeps the trash can shut is running: it neither opens
+    // nor takes items. On most maps that is every tutorial.
+    virtual bool GetTeachBool() const;
+
+    // The tutorial hooks, passed to the map's tutorial layer (KitchenTeach).
     int GetTeachId() const override;
     int GetTeachStep() const override;
     void TeachAddTouchStep() override;
     void TeachShowInfoBg(bool lifted) override;
     void TeachTrashCreate() override;
-    // A tutorial that keeps the trash can shut is running: it neither opens
-    // nor takes items. On most maps that is every tutorial.
-    virtual bool GetTeachBool() const;
 
     bool GetDragFlag(int kind) const;
     // The kind whose flag is set, -1 when none.
@@ -84,6 +82,11 @@ protected:
     // Layer init, the pointers, the visible size, the map's goods, flags cleared.
     bool InitGameKitchen(int map, GameStatus* status, int levelInMap, SceneGame* scene);
 
+    // The map's tutorial layer, null when it has none.
+    virtual TeachLayer* KitchenTeach() const { return nullptr; }
+    // A station of this gate may react now: always without a tutorial.
+    bool TeachGate(int gate) const;
+
     // The map's pick-up test in its fixed station order; true when an item is
     // now held (busy and the kind's flag set by the map through SetHeld).
     virtual bool KitchenPickUp(const engine::Vec2& point) = 0;
@@ -107,10 +110,6 @@ protected:
     void SetHeld(int kind);
     void ClearDragFlags();
 
-    // Adds the map's tutorial layer to parent at z, then lets it pick the
-    // level's tutorial; the hooks above go to it from then on.
-    void AttachTeach(TeachLayer* teach, engine::Node* parent, int z, int levelInMap);
-
     // The trash sprite and its animation node on parent, then the idle animation.
     void CreateTrash(engine::Node* parent, int z, const std::string& picture, const engine::Vec2& at,
                      const engine::Vec2& actAt);
@@ -124,7 +123,6 @@ protected:
     engine::Sprite* m_trashSprite = nullptr;   // on a background sprite
     engine::Node* m_trashAct = nullptr;        // on a background sprite
     bool m_trashLidOpen = false;
-    TeachLayer* m_teachLayer = nullptr;        // on a background sprite
 
 private:
     // The floating charge beside the trash can.

@@ -114,7 +114,7 @@ protected:
     virtual int GateOfStep(int step) const = 0;
     // The row of a step in a map's script table (rows with a member step), null when none.
     template <typename Row, size_t N>
-    static const Row* FindStep(const Row (&rows)[N], int step)
+    static const Row* StepRow(const Row (&rows)[N], int step)
     {
         for (const Row& row : rows)
             if (row.step == step)

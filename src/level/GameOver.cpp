@@ -164,6 +164,8 @@ bool GameOver::init(SceneGame* scene, int earned)
     if (!ShadowLayer::init() || !scene)
         return false;
     GAME_SCENE_OVER_THIS = this;
+    // Stars, the next level, coins and counts of this end commit as one.
+    engine::SettingsStore::Batch batch(Store());
     GameControl::SetAddIntDataInfoValue("Game_Insert_Ads_Game_Over_Num", 1, -1, -1);
     McAudio::stopBGM();
     McAudio::stopAllEffect();
@@ -444,6 +446,7 @@ void GameOver::WriteHeroExperience(int gained)
     if (m_expWritten)
         return;
     m_expWritten = true;
+    engine::SettingsStore::Batch batch(Store());
     const int hero = Store().getInt(kHeroLevelKey, 1);
     ReadHeroLevelExp(hero);
     const int have = LevelMath::Add(Store().getInt(kHeroExpKey, 0), gained);

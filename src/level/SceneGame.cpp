@@ -117,6 +117,7 @@ bool SceneGame::init(int map, int level, int loadKind)
     m_map = map;
     moneyBuffOn = false;
     bossMoneyPool = 0;
+    engine::SettingsStore::Batch batch;
     engine::SettingsStore::getInstance()->setInt("Game_Scene_Select_Text_Wave", map - 1);
     m_night = IsNightLevel(map, level);
     ReadSelectLevelInfo(map, level);
@@ -598,6 +599,8 @@ void SceneGame::SceneIDTouchEnded(engine::Touch* touch, engine::Event* event)
     if (!m_kitchen)
         return;
     const engine::Vec2 p = touch->getLocation();
+    // A serve may count tasks and pay at once: one commit for the drop.
+    engine::SettingsStore::Batch batch;
     if (m_map != 7) {
         // One held item, one taker: once it is gone nobody else is offered it.
         bool taken = FoodWithPeopleTouch(p, true);

@@ -125,6 +125,7 @@ int SceneLoadingData::CurrentLanguage()
 
 void SceneLoadingData::InitDataFunc()
 {
+    engine::SettingsStore::Batch batch(Store());
     Store().setBool("Heron_Play_Level_Video_Time", true);
     // The device is asked once: a language picked in the settings later stays.
     if (!Store().getBool("Language_Save", false)) {
@@ -242,6 +243,8 @@ void SceneLoadingData::GoCgToLoadingFunc()
 void SceneLoadingData::GoToLoadingFunc()
 {
     const float w = m_visibleSize.width;
+    // The stamp and the first-run defaults reach the disk together.
+    engine::SettingsStore::Batch batch(Store());
     GameControl::TimeGetNowTimeDiffTimeSec(AdAndAnalysis::kVideoWaitKey);
     McAudio::playBGM(McAudio::kMusicHome);
 
@@ -278,6 +281,7 @@ void SceneLoadingData::GoToLoadingFunc()
 void SceneLoadingData::CreateGameData()
 {
     engine::SettingsStore& store = Store();
+    engine::SettingsStore::Batch batch(store);
     if (!store.getBool("Kitchen_Save_One", false)) {
         store.setBool("Kitchen_Save_One", true);
         store.setInt("Data_Play_Level", 1);

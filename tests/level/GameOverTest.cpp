@@ -12,6 +12,7 @@
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/ProgressTimer.h"
+#include "engine/ScratchDir.h"
 #include "engine/Scene.h"
 #include "engine/Services.h"
 #include "engine/SettingsStore.h"
@@ -217,6 +218,30 @@ TEST_F(GameOverTest, HeroExperienceRisesAtMostOneLevelAndTheTopLevelNeverDivides
         ASSERT_NE(over->GetExpBar(), nullptr);
         EXPECT_FLOAT_EQ(over->GetExpBar()->getPercentage(), c.bar);
     }
+}
+
+TEST_F(GameOverTest, TheLevelsEndIsOnDiskOnceTheResultOpensAndTheExperienceOnceBooked)
+{
+    ScratchDir dir;
+    const std::string path = dir.File("save.sqlite");
+    engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(path));
+    fixture.Write("Data/SceneData/Hero_Level.csv", "HeroLevel,NextExp,Coins,Diamonds\n1,100,120,2\n2,50,140,3\n");
+    GameControl::SetIntDataInfoValue("Game_Scene_%d_Level", 3, 2);
+    GameOver* over = Open(2, 3, 300, 150);
+    ASSERT_NE(over, nullptr);
+    engine::SettingsStore disk(path);   // what a crash right now would leave
+    EXPECT_FALSE(Store().inBatch());
+    EXPECT_EQ(disk.getInt("Game_Scene_2_Level_3_StarNum"), 3);
+    EXPECT_EQ(disk.getInt("Game_Scene_2_Level"), 4);
+    EXPECT_EQ(disk.getInt("Game_Money_Save_Num"), 300);
+    EXPECT_EQ(disk.getInt("Game_Insert_Ads_Game_Over_Num"), 1);
+
+    fixture.Game().StepSeconds(4.0f);
+    EXPECT_FALSE(Store().inBatch());
+    EXPECT_EQ(disk.getInt("Data_Play_Level"), 2);
+    EXPECT_EQ(disk.getInt("Data_Play_Level_EXP"), 50);
+    EXPECT_EQ(disk.getInt("Game_Money_Save_Num"), 440);   // the new level's rewards
+    EXPECT_EQ(disk.getInt("Game_Gem_Save_Num"), 3);
 }
 
 TEST_F(GameOverTest, VideoDoublesTheCoinsOncePerResultScreen)

@@ -161,6 +161,25 @@ TEST_F(SceneLoadingDataTest, SecondStartGoesFromTheLogoStraightToLoading)
     EXPECT_EQ(engine::AudioEngine::getBackgroundMusicPath(), "sfx/BGM/Bgm_Home.mp3");
 }
 
+TEST_F(SceneLoadingDataTest, FirstRunDefaultsAreOnDiskOnceTheLoadingStageBegins)
+{
+    ScratchDir dir;
+    const std::string path = dir.File("save.sqlite");
+    engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(path));
+    w.Store().setBool(SceneLoadingData::kCartoonKey, false);
+    Start();
+    engine::SettingsStore disk(path);   // what a crash right now would leave
+    EXPECT_TRUE(disk.getBool("Language_Save"));
+    w.m_game.StepSeconds(2.0f);
+    ASSERT_NE(Find(SceneLoadingData::kProgressBarName), nullptr);
+    EXPECT_FALSE(w.Store().inBatch());
+    EXPECT_TRUE(disk.getBool("Kitchen_Save_One"));
+    EXPECT_EQ(disk.getInt("Game_Money_Save_Num"), 900);
+    EXPECT_EQ(disk.getFloat("Game_Music_Volume"), 0.5f);
+    EXPECT_EQ(disk.getInt("Watch_Tv_Game_Scene_Time_Cd_Year"), 126);
+    EXPECT_EQ(disk.getInt("Game_Time_Video_Wait_Time"), int(Services::time()));
+}
+
 TEST_F(SceneLoadingDataTest, ChineseStartShowsTheChineseCartoonAndLogo)
 {
     Services::setDeviceLanguage(engine::Language::Chinese);

@@ -90,7 +90,8 @@ protected:
             game.Step();
         ASSERT_EQ(loading->GetLoadedCount(), count);
     }
-    void TapMiddle() { w.m_game.Tap(engine::Vec2(600, 360)); }
+    // A point of the screen no button of either home area covers.
+    void TapMiddle() { w.m_game.Tap(engine::Vec2(1000, 200)); }
 
     LoadingWorld w;
     LevelEntry m_level;

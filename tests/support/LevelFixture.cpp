@@ -194,6 +194,18 @@ GamePeople* LevelFixture::Customer(const SceneGame* level, int n)
     return nullptr;
 }
 
+GamePeople* LevelFixture::WaitForCustomer(const SceneGame* level, int n, float seconds)
+{
+    GamePeople* people = nullptr;
+    m_game.StepUntil(
+        [&] {
+            people = Customer(level, n);
+            return people && people->IsWaiting() && people->GetOrder();
+        },
+        seconds);
+    return people && people->IsWaiting() ? people : nullptr;
+}
+
 SceneGame* LevelFixture::LevelOf(engine::Scene* scene)
 {
     return FirstChildOf<SceneGame>(scene);

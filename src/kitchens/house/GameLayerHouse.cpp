@@ -138,7 +138,10 @@ bool GameLayerHouse::init(GameStatus* status, int levelInMap, SceneGame* scene)
 
     // Before the stations: they ask the tutorial in their init.
     m_teach = TeachHouseLayer::create(scene);
-    AttachTeach(m_teach, m_bg2, 60, levelInMap);
+    if (m_teach) {
+        m_bg2->addChild(m_teach, 60);
+        m_teach->IfTeachBool(levelInMap);
+    }
 
     CreateGoodsFunction();
     CreateOtherGoods();
@@ -311,6 +314,11 @@ void GameLayerHouse::CandleTaps(const engine::Vec2& point)
             PlayCandleAct(i);
 }
 
+TeachLayer* GameLayerHouse::KitchenTeach() const
+{
+    return m_teach;
+}
+
 // --- touches ---
 
 bool GameLayerHouse::KitchenTouchBegan(engine::Touch* touch, engine::Event* event)
@@ -350,50 +358,50 @@ bool GameLayerHouse::KitchenPickUp(const engine::Vec2& point)
         CandleTaps(point);
         return false;
     }
-    if (m_panzi && TeachShowStep(kGatePlatePile) && m_panzi->IfTouchGoodsPile(point)) {
+    if (m_panzi && TeachGate(kGatePlatePile) && m_panzi->IfTouchGoodsPile(point)) {
         TeachAddTouchStep();
         return false;
     }
-    if (m_panzi && TeachShowStep(kGatePlate) && m_panzi->IfTouchGoodsMain(point)) {
+    if (m_panzi && TeachGate(kGatePlate) && m_panzi->IfTouchGoodsMain(point)) {
         TeachShowInfoBg(true);
         SetHeld(kDragPlate);
         return true;
     }
-    if (m_oven && TeachShowStep(kGateGrillPile) && m_oven->IfTouchGoodsPile(point)) {
+    if (m_oven && TeachGate(kGateGrillPile) && m_oven->IfTouchGoodsPile(point)) {
         TeachAddTouchStep();
         return false;
     }
-    if (m_oven && TeachShowStep(kGateGrillPiece) && m_oven->IfTouchGoodsMain(point)) {
+    if (m_oven && TeachGate(kGateGrillPiece) && m_oven->IfTouchGoodsMain(point)) {
         TeachShowInfoBg(true);
         SetHeld(kDragGrill);
         return true;
     }
-    if (m_drink && TeachShowStep(kGateBottle) && m_drink->IfTouchGoodsMain(point)) {
+    if (m_drink && TeachGate(kGateBottle) && m_drink->IfTouchGoodsMain(point)) {
         SetHeld(kDragBottle);
         return true;
     }
-    if (m_bread && TeachShowStep(kGateNone) && m_bread->IfTouchGoodsPile(point))
+    if (m_bread && TeachGate(kGateNone) && m_bread->IfTouchGoodsPile(point))
         return false;
-    if (m_bread && TeachShowStep(kGateNone) && m_bread->IfTouchGoodsMain(point))
+    if (m_bread && TeachGate(kGateNone) && m_bread->IfTouchGoodsMain(point))
         return false;   // a tap: the portion went to a plate
-    if (m_redChili && TeachShowStep(kGateRedChili) && m_redChili->IfTouchGoodsMain(point)) {
+    if (m_redChili && TeachGate(kGateRedChili) && m_redChili->IfTouchGoodsMain(point)) {
         TeachShowInfoBg(true);
         SetHeld(kDragRedChili);
         return true;
     }
-    if (m_green && TeachShowStep(kGateNone) && m_green->IfTouchGoodsMain(point)) {
+    if (m_green && TeachGate(kGateNone) && m_green->IfTouchGoodsMain(point)) {
         SetHeld(kDragGreen);
         return true;
     }
-    if (m_dust && TeachShowStep(kGateDust) && m_dust->IfTouchGoodsMain(point))
+    if (m_dust && TeachGate(kGateDust) && m_dust->IfTouchGoodsMain(point))
         return false;   // a tap: the dust went into a bottle
-    if (m_qiu && TeachShowStep(kGateBall) && m_qiu->IfTouchGoodsMain(point)) {
+    if (m_qiu && TeachGate(kGateBall) && m_qiu->IfTouchGoodsMain(point)) {
         TeachShowInfoBg(true);
         m_ballHeld = true;
         SetHeld(-1);
         return true;
     }
-    if (m_candies && TeachShowStep(kGateNone) && m_candies->IfTouchGoodsMain(point)) {
+    if (m_candies && TeachGate(kGateNone) && m_candies->IfTouchGoodsMain(point)) {
         m_candyHeld = true;
         SetHeld(-1);
         return true;

@@ -110,6 +110,7 @@ public:
 protected:
     GameLayerHouse() = default;
 
+    TeachLayer* KitchenTeach() const override;
     bool KitchenPickUp(const engine::Vec2& point) override;
     void MoveHeldItem(const engine::Vec2& point) override;
     bool HeldMayBeTrashed() const override { return !m_ballHeld; }

@@ -98,7 +98,7 @@ int TeachHouseLayer::TeachIdOfLevel(int levelInMap)
 
 int TeachHouseLayer::GateOfStep(int step) const
 {
-    const StepGate* row = FindStep(kStepGates, step);
+    const StepGate* row = StepRow(kStepGates, step);
     return row ? row->gate : -1;
 }
 
@@ -155,9 +155,9 @@ void TeachHouseLayer::AddTouchStep()
     if (step == 6) {
         setBgTextScale(205, 24, false);
         setBgInfoPost(true, engine::Vec2(468, 531), kArrowNone, 1, 6);
-    } else if (const StepBubble* b = FindStep(kStepBubbles, step))
+    } else if (const StepBubble* b = StepRow(kStepBubbles, step))
         setBgInfoPost(b->show, b->at, b->arrow, b->textId, b->textStep);
-    if (const StepArrows* a = FindStep(kStepArrows, step))
+    if (const StepArrows* a = StepRow(kStepArrows, step))
         ShowArrows(a->at, a->scale);
     for (int removed : kArrowsRemovedAt)
         if (removed == step)
@@ -239,7 +239,7 @@ void TeachHouseLayer::ShowInfoBg(bool lifted)
         RemoveArrows();
         return;
     }
-    if (const LiftPlace* p = FindStep(kLiftPlaces, step))
+    if (const LiftPlace* p = StepRow(kLiftPlaces, step))
         setBgInfoPost(true, lifted ? p->lifted : p->back, lifted ? p->liftedArrow : p->backArrow, p->textId,
                       p->textStep);
 }

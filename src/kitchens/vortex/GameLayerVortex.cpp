@@ -109,7 +109,10 @@ bool GameLayerVortex::init(GameStatus* status, int levelInMap, SceneGame* scene)
     CreateOtherGoods();
     CreateGoodsFunction();
     m_teach = TeachVortexLayer::create(scene);
-    AttachTeach(m_teach, m_top, 101, levelInMap);
+    if (m_teach) {
+        m_top->addChild(m_teach, 101);
+        m_teach->IfTeachBool(levelInMap);
+    }
     GameControl::CreateBlackScreen(this);
     return true;
 }
@@ -273,6 +276,16 @@ void GameLayerVortex::CreateGoodsFunction()
 engine::Node* GameLayerVortex::GetTableNode() const
 {
     return m_sheet0;
+}
+
+TeachLayer* GameLayerVortex::KitchenTeach() const
+{
+    return m_teach;
+}
+
+bool GameLayerVortex::TeachShowStep(int gate) const
+{
+    return TeachGate(gate);
 }
 
 // --- touches ---

@@ -65,6 +65,10 @@ public:
     void FoodMaterialTouch(engine::Vec2 point, bool drop) override;
     engine::Node* GetTableNode() const override;
 
+    // Whether an element with this tutorial gate may react now; the
+    // stations' buttons ask it too.
+    bool TeachShowStep(int gate) const;
+
     void CreateGameUI();
     void CreateDecorate();
     void CreateOtherGoods();
@@ -93,6 +97,7 @@ public:
 protected:
     GameLayerVortex() = default;
 
+    TeachLayer* KitchenTeach() const override;
     bool KitchenPickUp(const engine::Vec2& point) override;
     void MoveHeldItem(const engine::Vec2& point) override;
     // A raw vegetable is never thrown away.

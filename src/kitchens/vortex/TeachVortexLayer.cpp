@@ -110,7 +110,7 @@ bool TeachVortexLayer::MayStart(int teachId) const
 
 int TeachVortexLayer::GateOfStep(int step) const
 {
-    const StepGate* row = FindStep(kStepGates, step);
+    const StepGate* row = StepRow(kStepGates, step);
     return row ? row->gate : -1;
 }
 
@@ -168,7 +168,7 @@ void TeachVortexLayer::IfTeachBool(int levelInMap)
 
 void TeachVortexLayer::PlaceStepBubble(int step, bool held)
 {
-    const StepBubble* b = FindStep(kStepBubbles, step);
+    const StepBubble* b = StepRow(kStepBubbles, step);
     if (!b)
         return;
     if (held && b->heldPlace)

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/SettingsStore.h"
+#include "engine/TextureCache.h"
+#include "loading/LoadingWorld.h"
+
+// A fresh directory for a store file, gone with the object.
+class TempDir
+{
+public:
+    TempDir()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hb-bench-XXXXXX").string();
+        const char* dir = mkdtemp(pattern.data());
+        m_path = dir ? dir : std::filesystem::temp_directory_path().string();
+    }
+    ~TempDir()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// The game as a window runs it: the packaged content, pictures that keep
+// their pixels, the store a file on disk (or in memory), a host that answers
+// nothing, silent sound and no log lines.
+class BenchWorld
+{
+public:
+    explicit BenchWorld(bool storeOnDisk)
+    {
+        if (storeOnDisk)
+            engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(m_dir.Path() + "/save.sqlite"));
+        GameApplication::enableBGM = true;
+        GameApplication::enableSoundEffectt = true;
+        engine::TextureCache::getInstance()->setKeepPixelData(true);
+        engine::SetLogSink([](const std::string&) {});
+    }
+    ~BenchWorld()
+    {
+        engine::Director::getInstance()->reset();
+        engine::TextureCache::getInstance()->setKeepPixelData(false);
+        engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(":memory:"));
+        engine::SetLogSink(nullptr);
+    }
+    BenchWorld(const BenchWorld&) = delete;
+    BenchWorld& operator=(const BenchWorld&) = delete;
+
+    static engine::SettingsStore& Store() { return *engine::SettingsStore::getInstance(); }
+
+private:
+    TempDir m_dir;        // outlives the world, whose scenes may still write
+    LoadingWorld m_world;
+
+public:
+    TestDriver& game = m_world.m_game;
+};

@@ -1,0 +1,125 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "ArtPictures.h"
+#include "BenchWorld.h"
+#include "FrameTimes.h"
+#include "data/DataReadGame.h"
+#include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+#include "level/GameOver.h"
+#include "level/SceneGame.h"
+#include "loading/SceneLoadingData.h"
+#include "loading/SlimeLoading.h"
+#include "loading/SlimeLoadingScene.h"
+#include "support/ChildOfType.h"
+#include "support/PackageRoot.h"
+
+// Frames of the real game over the package with real-size pictures (every
+// sheet 1024 x 1024): main-thread wall time per frame, as a window would spend
+// it before drawing. One run per repetition; see the counters.
+
+namespace {
+
+constexpr int kAllSheets = 25;
+
+void Report(benchmark::State& state, const FrameTimes& frames, const char* prefix)
+{
+    const std::string p = prefix;
+    state.counters[p + "worst_ms"] = frames.Worst();
+    state.counters[p + "p99_ms"] = frames.Percentile(99);
+    state.counters[p + "over4ms"] = double(frames.Over(4.0));
+    state.counters[p + "frames"] = double(frames.Count());
+}
+
+} // namespace
+
+// The first loading scene from its progress bar to the last of its 25 sheets.
+static void BM_LoadingSceneSheetFrames(benchmark::State& state)
+{
+    RealSizeArt::Folder();   // made before the clock runs
+    for (auto _ : state) {
+        RealSizeArt art;
+        BenchWorld world(false);
+        world.Store().setBool("Save_Game_Begin_Cg", false);   // straight from the logo to loading
+        world.game.RunScene(SceneLoadingData::scene());
+        FrameTimes frames;
+        bool loading = false;
+        for (int i = 0; i < 60 * 60; ++i) {
+            auto* scene = FirstChildOf<SceneLoadingData>(world.game.Scene());
+            if (scene && scene->GetLoadedCount() >= kAllSheets)
+                break;
+            const double ms = frames.Time([&] { world.game.Step(); });
+            if (!loading) {
+                // The frame that built the bar opens the window.
+                loading = world.game.Find("**/" + std::string(SceneLoadingData::kProgressBarName)) != nullptr;
+                frames = FrameTimes();
+                if (loading)
+                    frames.Add(ms);
+            }
+        }
+        Report(state, frames, "");
+        state.counters["load_s"] = double(frames.Count()) / 60.0;
+    }
+}
+BENCHMARK(BM_LoadingSceneSheetFrames)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// Level 6 of map 1 (no tutorial, nobody served) from the closing curtain on
+// the home map to 4 s into its result screen, with its save on disk.
+static void BM_HouseLevelCurtainToResultFrames(benchmark::State& state)
+{
+    constexpr int kLevel = 6;
+    constexpr int kCurtainCloseFrames = 39;   // the slime is closed on its 40th frame (8/12 s)
+    RealSizeArt::Folder();
+    for (auto _ : state) {
+        RealSizeArt art;
+        BenchWorld world(true);
+        DataReadGame().ClearGoodsLock(1, kLevel, false);
+        world.Store().setInt("Game_Scene_1_Level", kLevel);
+        // The home map's sheets are on view when the curtain closes.
+        for (const auto* list : {&SpriteSheet::HomeSheetList, &SpriteSheet::AreaSheetList(0)})
+            for (const std::string& base : *list)
+                engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+                    SpriteSheet::FrameFile(base), engine::TextureCache::getInstance()->addImage(SpriteSheet::ImageFile(base)));
+        world.game.RunScene(engine::Scene::create());
+        world.game.Scene()->addChild(SlimeLoading::create(4, 1, kLevel), 999);
+
+        FrameTimes open, closed, all;
+        int resultFrames = -1;
+        for (int i = 0; i < 60 * 300 && resultFrames < 4 * 60; ++i) {
+            // Closed from the end of the closing animation to the frame the
+            // level starts running, whose opening curtain starts closed.
+            SceneGame* level = FirstChildOf<SceneGame>(world.game.Scene());
+            const bool curtain = i >= kCurtainCloseFrames && !level;
+            const double ms = all.Time([&] { world.game.Step(); });
+            (curtain ? closed : open).Add(ms);
+            if (getenv("HB_BENCH_VERBOSE") && ms > 4.0)
+                fprintf(stderr, "frame %d %.2f ms %s result %d\n", i, ms, curtain ? "closed" : "open", resultFrames);
+            level = FirstChildOf<SceneGame>(world.game.Scene());
+            if (resultFrames >= 0 || (level && FirstChildOf<GameOver>(level)))
+                ++resultFrames;
+        }
+        Report(state, open, "open_");
+        state.counters["closed_worst_ms"] = closed.Worst();
+        state.counters["all_worst_ms"] = all.Worst();
+        state.counters["reached_result"] = resultFrames >= 0 ? 1 : 0;
+    }
+}
+BENCHMARK(BM_HouseLevelCurtainToResultFrames)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+// Building a level scene of map 1 headless, with the packaged placeholders.
+static void BM_HouseLevelBuild(benchmark::State& state)
+{
+    BenchWorld world(false);
+    engine::TextureCache::getInstance()->setKeepPixelData(false);
+    PackageRoot root;
+    DataReadGame().ClearGoodsLock(1, 6, false);
+    world.Store().setInt("Game_Scene_1_Level", 6);
+    for (auto _ : state) {
+        engine::Scene* scene = SceneGame::scene(1, 6, 5);
+        benchmark::DoNotOptimize(scene);
+        world.game.Step();   // drains the pool
+    }
+}
+BENCHMARK(BM_HouseLevelBuild)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,125 @@
+// The home map's share of the package: every picture, studio file and text
+// the home screens name is there, the buttons a finger must tell apart do
+// not overlap, and the home texts exist in the six languages.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/GameControl.h"
+#include "common/PlaceholderLayer.h"
+#include "engine/Button.h"
+#include "engine/FileUtils.h"
+#include "engine/PropertyList.h"
+#include "engine/SettingsStore.h"
+#include "home/HomeStatusBar.h"
+#include "support/HomeFixture.h"
+#include "support/TestLog.h"
+#include "worldmap/ChooseLevelLayer.h"
+#include "worldmap/SceneSelectLevel.h"
+
+namespace {
+
+engine::SettingsStore& Store()
+{
+    return *engine::SettingsStore::getInstance();
+}
+
+// Log lines that tell of a file the package lacks.
+std::vector<std::string> MissingFiles(const TestLog& log)
+{
+    std::vector<std::string> missing;
+    for (const std::string& line : log.Lines())
+        if (line.find("cannot load image") != std::string::npos || line.find("not found") != std::string::npos ||
+            line.find("no sprite frame") != std::string::npos || line.find("studio file") != std::string::npos)
+            missing.push_back(line);
+    return missing;
+}
+
+engine::Rect WorldBox(const engine::Node* node)
+{
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+} // namespace
+
+TEST(HomeContent, EveryPictureStudioFileAndTextTheHomeScreensNameIsThere)
+{
+    HomeFixture home;
+    TestLog log;
+    // Everything the home map can show: each area, every feature, the lucky
+    // box, the tap-here hint, both name scripts and the list on every tab.
+    for (int map = 1; map <= 7; ++map)
+        HomeFixture::OpenLevels(map, map == 1 ? 20 : 1);
+    for (int language : {0, 1}) {
+        Store().setInt("Game_Language_String", language);
+        for (int area : {0, 1}) {
+            SceneSelectLevel* scene = home.Enter(1, 0, area);
+            ASSERT_NE(scene, nullptr);
+            auto* list = HomeFixture::ChildAt<ChooseLevelLayer>(scene, SceneSelectLevel::kZPopup);
+            ASSERT_NE(list, nullptr);
+            list->TabOptionGoId(ChooseLevelLayer::kTabKitchen);
+            list->TabOptionGoId(ChooseLevelLayer::kTabDecorations);
+            for (int kind = 0; kind <= 3; ++kind)
+                scene->GetStatusBar()->ShowNeedMoreCoinOrDiamond(kind);
+            home.Game().StepSeconds(0.2f);
+        }
+    }
+    EXPECT_EQ(MissingFiles(log), std::vector<std::string>{});
+
+    // The screens still to come, each with a window of its own.
+    for (const char* name : {"BuyUnLockLayer", "MapLuckLayer", "KitchenUnlockLayer", "OtherButtonLayer_Rate",
+                             "OtherButtonLayer_Award", "ControlGetCurrencyLayer_5", "ControlGetCurrencyLayer_6",
+                             "ControlGetCurrencyLayer_7", "HomePayBag", "HomeEarnings", "HomeTask", "HomeWatchTv",
+                             "HomeSettingLayer", "HomeExitLayer", "ChooseKitchen", "ChooseDecotate"})
+        EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(PlaceholderLayer::PictureOf(name))) << name;
+}
+
+TEST(HomeContent, ButtonsAFingerMustTellApartDoNotOverlap)
+{
+    HomeFixture home;
+    for (int map = 1; map <= 7; ++map)
+        HomeFixture::OpenLevels(map, 20);
+    for (int area : {0, 1}) {
+        SCOPED_TRACE(area);
+        SceneSelectLevel* scene = home.Enter(1, 3, area);
+        std::vector<std::pair<std::string, const engine::Node*>> buttons;
+        for (int slot = area * 5; slot < std::min(area * 5 + 5, SceneSelectLevel::kTappableSlots); ++slot)
+            buttons.emplace_back("map " + std::to_string(slot + 1), scene->GetMapButton(slot));
+        buttons.emplace_back("area", scene->GetAreaButton());
+        buttons.emplace_back("settings", scene->GetSettingsButton());
+        buttons.emplace_back("rate", scene->GetRateButton());
+        if (scene->GetLuckyBoxButton())
+            buttons.emplace_back("lucky box", scene->GetLuckyBoxButton());
+        for (int i = 0; i < SceneSelectLevel::kFeatureCount; ++i)
+            buttons.emplace_back("feature " + std::to_string(i), scene->GetFeatureButton(i));
+        for (const auto& b : buttons) {
+            ASSERT_NE(b.second, nullptr) << b.first;
+            EXPECT_GT(b.second->getContentSize().width, 0) << b.first << ": its hit box has a size";
+        }
+        for (size_t i = 0; i < buttons.size(); ++i)
+            for (size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(WorldBox(buttons[i].second).intersectsRect(WorldBox(buttons[j].second)))
+                    << buttons[i].first << " overlaps " << buttons[j].first;
+    }
+}
+
+TEST(HomeContent, HomeTextsComeInEveryLanguage)
+{
+    HomeFixture home;
+    const auto info = engine::PropertyList::readStringDictionary("GameFonts/GameLevelInfo.xml");
+    for (const char* hint : {"need_Level", "need_diamond", "need_money", "need_Time"})
+        for (int language = 0; language < 6; ++language) {
+            const std::string key = "Lang_" + std::to_string(language) + "_" + hint;
+            ASSERT_TRUE(info.count(key)) << key;
+            EXPECT_FALSE(info.at(key).empty()) << key;
+        }
+    EXPECT_TRUE(info.count("en_target_name")) << "level play's own texts stay beside them";
+    const auto teach = engine::PropertyList::readStringDictionary("GameFonts/GameTeachHome.xml");
+    for (int k = 0; k < 3; ++k)
+        EXPECT_FALSE(teach.at("tap_here_to_enter_" + std::to_string(k)).empty()) << k;
+}

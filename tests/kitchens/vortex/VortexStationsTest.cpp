@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/Button.h"
 #include "engine/ProgressTimer.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
+#include "kitchens/TeachLayer.h"
 #include "kitchens/vortex/GameLayerVortex.h"
 #include "kitchens/vortex/RecipeLayer.h"
 #include "kitchens/vortex/TeachVortexLayer.h"
@@ -342,4 +344,50 @@ TEST(VortexStations, OperationsNoScreenCallsDoWhatTheySay)
     TeachVortexLayer* teach = kitchen->GetTeachLayer();
     teach->TouchClickTeach();
     EXPECT_EQ(teach->GetTeachId(), -1);
+}
+
+TEST(VortexStations, StationsCountTheMapsDailyTaskOfWhatTheyMake)
+{
+    // Slot 2's task of map 5 by kind: 0 beef ripened, 1 fowl, 2 a skill used, 3 seaweed and 4 bread into the pot.
+    struct Case { int kind; std::function<void(VortexLevelDriver&)> act; };
+    const Case kCases[] = {
+        {0, [](VortexLevelDriver& v) { v.PutInPot(10); }},
+        {1, [](VortexLevelDriver& v) { v.PutInPot(11); }},
+        {2, [](VortexLevelDriver& v) {
+             VortexGoodsSkillBooks* book = v.Vortex()->GetSkillBooks();
+             v.Game().Tap(kSkillButton);
+             ASSERT_TRUE(v.StepUntil([book] { return book->GetMenuState() == VortexGoodsSkillBooks::kOpen; }, 1));
+             v.Game().Tap(TestDriver::WorldCenter(book->GetOption(VortexGoodsSkillBooks::kMoney)));
+         }},
+        {3, [](VortexLevelDriver& v) { v.PutInPot(13); }},
+        {4, [](VortexLevelDriver& v) { v.PutInPot(12); }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.kind);
+        VortexLevelDriver vortex;
+        engine::SettingsStore::getInstance()->setInt("Save_Task_Scene_5_2_Kind", c.kind);
+        ASSERT_NE(StartLate(vortex), nullptr);
+        c.act(vortex);
+        EXPECT_EQ(engine::SettingsStore::getInstance()->getInt("Sava_Task_Scene_Plan_5_2", 0), 1);
+    }
+}
+
+TEST(VortexStations, TutorialEndedEarlyIsDoneWithoutStartingTheClock)
+{
+    VortexLevelDriver vortex;
+    ASSERT_NE(vortex.StartPackageLevel(1), nullptr);
+    TeachVortexLayer* teach = vortex.Teach();
+    ASSERT_EQ(teach->GetTeachId(), TeachVortexLayer::kPotTeach);
+    // The bubble and all on it drawn at one global z, and back.
+    teach->SetInfoBgZoder(1);
+    EXPECT_EQ(teach->GetInfoBg()->getGlobalZOrder(), 1.0f);
+    for (engine::Node* child : teach->GetInfoBg()->getChildren())
+        EXPECT_EQ(child->getGlobalZOrder(), 1.0f);
+    teach->SetInfoBgZoder(0);
+    EXPECT_EQ(teach->GetInfoBg()->getGlobalZOrder(), 0.0f);
+
+    teach->InitClearTeach();
+    EXPECT_EQ(teach->GetTeachId(), -1);
+    EXPECT_FALSE(TeachLayer::IsTeachPending(TeachVortexLayer::kPotTeach));
+    EXPECT_FALSE(vortex.Level()->GetGameStatus()->IsClockRunning());
 }

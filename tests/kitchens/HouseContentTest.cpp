@@ -20,7 +20,7 @@
 #include "engine/PropertyList.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
-#include "kitchens/KitchenContentChecks.h"
+#include "kitchens/KitchenContent.h"
 #include "kitchens/house/TeachHouseLayer.h"
 #include "support/TestDriver.h"
 
@@ -266,6 +266,8 @@ TEST(HouseContent, PicturesAndHitBoxesTheKitchenNamesAreThere)
     EXPECT_EQ(counter.width, 1280);
     EXPECT_EQ(counter.height, 444) << "at y 222 it reaches down to the screen's foot";
 
+    // Boxes a single touch tests one after another must not overlap, or the
+    // earlier station would take touches aimed at the later one.
     ExpectBoxesApart({
         {"GameScene/GoodsTouch/t_trash.png", 240, 50},      {"GameScene/GoodsTouch/t_qiu.png", 356, 46},
         {"GameScene/GoodsTouch/t_qiu2.png", 420, 46},       {"GameScene/GoodsTouch/t_qiu.png", 485, 46},

@@ -75,28 +75,6 @@ void LevelFixture::CopyFromPackage(const std::string& name) const
     Write(name, text.str());
 }
 
-GamePeople* LevelFixture::WaitingFor(const SceneGame* level, int dish)
-{
-    if (!level)
-        return nullptr;
-    for (int i = 0; i < SceneGame::kMaxSeats; ++i) {
-        GamePeople* people = level->GetPeople(i);
-        if (people && people->IsWaiting() && people->GetOrder() && people->GetOrder()->GetFoodId(0) == dish)
-            return people;
-    }
-    return nullptr;
-}
-
-int LevelFixture::CollectMoney(const SceneGame* level, GamePeople* people)
-{
-    GameStatus* status = level->GetGameStatus();
-    const int before = status->GetEarnedMoney();
-    if (!m_game.StepUntil([people] { return people->HasMoneyOnTable(); }, 3))
-        return 0;
-    m_game.Tap(TestDriver::WorldCenter(people->GetMoneyNode()));
-    return status->GetEarnedMoney() - before;
-}
-
 void LevelFixture::WriteLevel(int map, int level, int seconds, int target, int star2, int star3,
                               const std::vector<FixtureCustomer>& customers) const
 {
@@ -192,6 +170,30 @@ GamePeople* LevelFixture::Customer(const SceneGame* level, int n)
             return people;
     }
     return nullptr;
+}
+
+GamePeople* LevelFixture::WaitingFor(const SceneGame* level, int dish)
+{
+    if (!level)
+        return nullptr;
+    for (int i = 0; i < SceneGame::kMaxSeats; ++i) {
+        GamePeople* people = level->GetPeople(i);
+        if (people && people->IsWaiting() && people->GetOrder() && people->GetOrder()->GetFoodId(0) == dish)
+            return people;
+    }
+    return nullptr;
+}
+
+int LevelFixture::CollectMoney(const SceneGame* level, GamePeople* people)
+{
+    GameStatus* status = level ? level->GetGameStatus() : nullptr;
+    if (!status || !people)
+        return 0;
+    const int before = status->GetEarnedMoney();
+    if (!m_game.StepUntil([people] { return people->HasMoneyOnTable(); }, 3))
+        return 0;
+    m_game.Tap(TestDriver::WorldCenter(people->GetMoneyNode()));
+    return status->GetEarnedMoney() - before;
 }
 
 GamePeople* LevelFixture::WaitForCustomer(const SceneGame* level, int n, float seconds)

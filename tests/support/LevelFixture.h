@@ -49,18 +49,17 @@ public:
     // Every clothing of a customer kind gives these coins and seconds of patience.
     void WriteClothing(int kind, int money, int mood) const;
 
-    // The waiting customer whose order's first dish is this, null if none.
-    static GamePeople* WaitingFor(const SceneGame* level, int dish);
-    // Steps until the customer's money lies on its table (3 s at most), taps
-    // it and answers what the level earned by it; 0 when none came.
-    int CollectMoney(const SceneGame* level, GamePeople* people);
-
     TestDriver& Game() { return m_game; }
     // Steps until this many seconds after the level was built (its first frame).
     void StepTo(float seconds);
     static SceneGame* LevelOf(engine::Scene* scene);
     // The pool object seating customer number n now, or null.
     static GamePeople* Customer(const SceneGame* level, int n);
+    // The waiting customer whose order starts with this dish, or null.
+    static GamePeople* WaitingFor(const SceneGame* level, int dish);
+    // Taps the money the customer leaves once it lies there (3 s at most)
+    // and returns what the level earned by it.
+    int CollectMoney(const SceneGame* level, GamePeople* people);
     // Steps until customer number n is seated and shows its order; null if
     // it did not within the seconds.
     GamePeople* WaitForCustomer(const SceneGame* level, int n, float seconds);

@@ -536,7 +536,7 @@ bool GameLayerVortex::HeldFlyBack(FlyBack& fly)
         return true;
     case kDragVessel:
         fly.home = KitchenGoodsLayer::LayoutPoint(kRowVessel + 5 * m_kaorou->GetHeldVessel() + m_kaorou->GetHeldPlace());
-        fly.rescale = false;
+        fly.keepScale = true;
         fly.done = [this] {
             if (m_kaorou)
                 m_kaorou->BreakSetZoderInit();

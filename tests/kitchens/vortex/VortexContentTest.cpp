@@ -14,7 +14,7 @@
 #include "engine/PropertyList.h"
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
-#include "kitchens/KitchenContentChecks.h"
+#include "kitchens/KitchenContent.h"
 #include "kitchens/TeachLayer.h"
 #include "support/PackageRoot.h"
 #include "support/TestDriver.h"

@@ -5,23 +5,21 @@
 
 #include "engine/Types.h"
 
-// Checks every kitchen's share of the package passes the same way.
-
-// A picture's size as the game loads it; (0, 0) when it is missing.
+// A picture's size in the package, zero when it is missing.
 engine::Size PictureSize(const std::string& picture);
 
-// A hit box at the layout point its station puts it.
+// A hit box of a kitchen at its layout point.
 struct PlacedBox
 {
     const char* file;
     float x;
     float y;
 };
-// Boxes a single touch tests one after another must not overlap, or the
-// earlier station would take touches aimed at the later one.
+// Boxes that one touch tries in turn must not overlap, or the earlier
+// station would take touches aimed at the later one: a failure per pair.
 void ExpectBoxesApart(const std::vector<PlacedBox>& boxes);
 
-// A studio file the kitchen plays: its animations and at least this many frames.
+// A studio file a kitchen plays: its animations and at least this many frames.
 struct StudioUse
 {
     const char* file;

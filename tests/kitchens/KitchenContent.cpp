@@ -1,4 +1,4 @@
-#include "kitchens/KitchenContentChecks.h"
+#include "kitchens/KitchenContent.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ void ExpectBoxesApart(const std::vector<PlacedBox>& boxes)
     std::vector<engine::Rect> rects;
     for (const PlacedBox& b : boxes) {
         const engine::Size size = PictureSize(b.file);
-        ASSERT_GT(size.width, 0) << b.file;
+        EXPECT_GT(size.width, 0) << b.file;
         rects.emplace_back(b.x - size.width / 2, b.y - size.height / 2, size.width, size.height);
     }
     for (size_t i = 0; i < rects.size(); ++i)

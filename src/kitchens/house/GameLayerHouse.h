@@ -69,7 +69,6 @@ public:
     void CreateDecotateUI();
     void CreateGoodsFunction();
     void CreateOtherGoods();
-    void PlayCandleAct(int candle);
 
     // The belt.
     void CreateConveyor();
@@ -104,13 +103,12 @@ public:
     float GetReleaseInterval() const;
     int GetQueueCount() const { return m_queueCount; }
     const std::array<ConveyorEntry, kQueueSize>& GetQueue() const { return m_queue; }
-    int GetCandleState(int candle) const;
-    engine::Sprite* GetCandleSprite(int candle) const;
 
 protected:
     GameLayerHouse() = default;
 
     TeachLayer* KitchenTeach() const override;
+
     bool KitchenPickUp(const engine::Vec2& point) override;
     void MoveHeldItem(const engine::Vec2& point) override;
     bool HeldMayBeTrashed() const override { return !m_ballHeld; }
@@ -120,8 +118,6 @@ protected:
     bool HeldFlyBack(FlyBack& fly) override;
 
 private:
-    void CandleTaps(const engine::Vec2& point);
-
     engine::Sprite* m_bg2 = nullptr;            // our children
     engine::Sprite* m_beltTable = nullptr;
 
@@ -142,10 +138,5 @@ private:
     bool m_ballHeld = false;
     engine::Node* m_magicAct = nullptr;         // on bg_2
     engine::Node* m_dropAct = nullptr;          // on bg_2
-
-    std::array<engine::Node*, 2> m_candleFlames{};     // on bg_2
-    std::array<engine::Sprite*, 2> m_candleSprites{};  // on bg_2
-    std::array<int, 2> m_candleStates{};               // 1 lit, 0 out, 2 changing
-
     TeachHouseLayer* m_teach = nullptr;         // on bg_2
 };

@@ -57,7 +57,7 @@ TEST(VortexBossScenario, BossLevelTwentyIsPlayedOnTheKitchenToOneResult)
     VortexLevelDriver vortex;
     WriteBossLevel(vortex.fixture, 20);
     engine::Services::srand(2026);
-    VortexLevelDriver::ReachLevel(20);
+    vortex.ReachLevel(20);
     SceneGame* level = vortex.Run(20);
     ASSERT_NE(level, nullptr);
     GameLayerVortex* kitchen = vortex.Vortex();

@@ -25,6 +25,7 @@
 using namespace vortex_layout;
 
 VortexLevelDriver::VortexLevelDriver()
+    : KitchenLevelDriver(5)
 {
     CopyFromPackage(std::string(DataGame::MapDataDir(5)) + "/Kitchen_5.csv");
     CopyFromPackage(std::string(DataGame::LevelDataDir(5)) + "/F_5_NeedFood.csv");
@@ -68,18 +69,6 @@ void VortexLevelDriver::SetGoods(int goods, int makeTime, int badTime, int num)
     fixture.Write(name, out.str());
 }
 
-void VortexLevelDriver::CopyFromPackage(const std::string& name) const
-{
-    fixture.CopyFromPackage(name);
-}
-
-void VortexLevelDriver::ReachLevel(int level)
-{
-    DataReadGame data;
-    data.ClearGoodsLock(5, level, false);
-    engine::SettingsStore::getInstance()->setInt("Game_Scene_5_Level", level);
-}
-
 SceneGame* VortexLevelDriver::Start(int level, const std::vector<FixtureCustomer>& customers, int seconds,
                                     bool stepPastStart)
 {
@@ -88,13 +77,6 @@ SceneGame* VortexLevelDriver::Start(int level, const std::vector<FixtureCustomer
     Run(level);
     if (stepPastStart)
         Game().StepSeconds(SceneGame::kServingStart + 0.1f);
-    return m_level;
-}
-
-SceneGame* VortexLevelDriver::Run(int level)
-{
-    Game().RunScene(SceneGame::scene(5, level, 5));
-    m_level = LevelFixture::LevelOf(Game().Scene());
     return m_level;
 }
 
@@ -113,16 +95,6 @@ bool VortexLevelDriver::Settle()
 {
     GameLayerVortex* kitchen = Vortex();
     return StepUntil([kitchen] { return !kitchen->IsMoveBusy(); }, 3);
-}
-
-GamePeople* VortexLevelDriver::Waiting(int dish) const
-{
-    return LevelFixture::WaitingFor(m_level, dish);
-}
-
-void VortexLevelDriver::DropOn(const engine::Vec2& from, const engine::Vec2& to)
-{
-    Game().Drag(from, to - kHeldLift);
 }
 
 void VortexLevelDriver::Serve(const engine::Vec2& from, const GamePeople* customer)

@@ -77,7 +77,7 @@ TEST(VortexScenario, BoardDishAndPotDishAreMadeAndServed)
     EXPECT_FALSE(boardCustomer->IsWaiting());
     EXPECT_EQ(board->GetFoodNeed(), -1) << "the board comes back empty";
     EXPECT_FALSE(kitchen->IsMoveBusy());
-    EXPECT_GE(vortex.fixture.CollectMoney(vortex.Level(), boardCustomer), Price(7) + Price(8));
+    EXPECT_GE(vortex.Collect(boardCustomer), Price(7) + Price(8));
 
     // Greens, tomato and grilled beef cooked in the pot are pot dish 15.
     VortexGoodsCompound* pot = kitchen->GetCompound();
@@ -95,7 +95,7 @@ TEST(VortexScenario, BoardDishAndPotDishAreMadeAndServed)
     EXPECT_FALSE(potCustomer->IsWaiting());
     EXPECT_EQ(pot->GetState(), VortexGoodsCompound::kIdle);
     EXPECT_TRUE(pot->GetPile().IsEmpty());
-    EXPECT_GE(vortex.fixture.CollectMoney(vortex.Level(), potCustomer), Price(7) + Price(8) + Price(10));
+    EXPECT_GE(vortex.Collect(potCustomer), Price(7) + Price(8) + Price(10));
 }
 
 TEST(VortexScenario, TrashChargesHalfThePartsAndTakesNoRawVegetable)
@@ -108,7 +108,7 @@ TEST(VortexScenario, TrashChargesHalfThePartsAndTakesNoRawVegetable)
     for (int kind : {7, 8, 9})
         vortex.PutOnBoard(kind);
     vortex.Serve(kBoard, customer);
-    vortex.fixture.CollectMoney(vortex.Level(), customer);
+    vortex.Collect(customer);
     GameStatus* status = vortex.Level()->GetGameStatus();
     const int earned = status->GetEarnedMoney();
     const int charge = (Price(7) + Price(8) + Price(9)) / 2;

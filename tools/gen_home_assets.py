@@ -128,7 +128,6 @@ PLACEHOLDERS = [
     ("HomeSettingLayer", 560, 320, (180, 190, 200), "Settings: coming soon. Tap to close"),
     ("HomeExitLayer", 560, 320, (220, 170, 160), "Leave the game? Coming soon. Tap to stay"),
     ("ChooseKitchen", 860, 300, (240, 190, 150), "Kitchen upgrades: coming soon"),
-    ("ChooseDecotate", 860, 300, (210, 180, 236), "Decorations: coming soon"),
 ]
 
 

@@ -199,7 +199,7 @@ TEST_F(LevelListTest, TabsBuildTheirPanelAndTheShownTabCannotBeTappedAgain)
 
     // What the decoration panel puts on the board goes with the tab.
     for (int tag : {7, 16, 5})
-        list->GetBoard()->addChild(engine::Node::create(), 1, tag);
+        EXPECT_NE(list->GetBoard()->getChildByTag(tag), nullptr) << tag;
     list->TabOptionGoId(ChooseLevelLayer::kTabLevels);
     for (int tag : {7, 16, 5})
         EXPECT_EQ(list->GetBoard()->getChildByTag(tag), nullptr) << tag;

@@ -74,7 +74,7 @@ TEST(HomeContent, EveryPictureStudioFileAndTextTheHomeScreensNameIsThere)
     // The screens still to come, each with a window of its own.
     for (const char* name : {"BuyUnLockLayer", "MapLuckLayer", "KitchenUnlockLayer", "OtherButtonLayer_Rate",
                              "OtherButtonLayer_Award", "HomePayBag", "HomeEarnings", "HomeTask", "HomeWatchTv",
-                             "HomeSettingLayer", "HomeExitLayer", "ChooseKitchen", "ChooseDecotate"})
+                             "HomeSettingLayer", "HomeExitLayer", "ChooseKitchen"})
         EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(PlaceholderLayer::PictureOf(name))) << name;
 }
 

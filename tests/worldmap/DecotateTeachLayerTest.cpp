@@ -84,7 +84,9 @@ TEST_F(DecorationTeachTest, TutorialElevenBuysTheTableclothAndIgnoresTapsBesideI
         game.Tap(panel->GetSlotTouch(0));
         EXPECT_FALSE(panel->IsInfoShown());
         EXPECT_EQ(teach->GetStep(), 2);
+        const float centre = teach->GetVisibleSize().width / 2;
         EXPECT_TRUE(teach->GetFinger()->isVisible());
+        EXPECT_EQ(teach->GetFinger()->getPosition(), engine::Vec2(centre - 50, 290));
         EXPECT_TRUE(teach->GetStepBubble()->isVisible());
         EXPECT_EQ(Store().getBool("Firebase_first_base_set_id_4", false), true);
         game.StepSeconds(0.5f);
@@ -97,6 +99,7 @@ TEST_F(DecorationTeachTest, TutorialElevenBuysTheTableclothAndIgnoresTapsBesideI
         EXPECT_FALSE(panel->IsInfoShown());
         game.Tap(teach->GetGoodsTarget());
         EXPECT_EQ(teach->GetStep(), 3);
+        EXPECT_EQ(teach->GetFinger()->getPosition(), engine::Vec2(centre - 150, 168));
         EXPECT_EQ(panel->GetSelectedSlot(), 6);
         EXPECT_TRUE(panel->IsInfoShown());
         EXPECT_FALSE(teach->GetStepBubble()->isVisible());

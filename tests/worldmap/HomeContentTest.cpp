@@ -15,6 +15,7 @@
 #include "engine/SettingsStore.h"
 #include "home/HomeStatusBar.h"
 #include "support/HomeFixture.h"
+#include "support/PackageChecks.h"
 #include "support/TestLog.h"
 #include "worldmap/ChooseLevelLayer.h"
 #include "worldmap/SceneSelectLevel.h"
@@ -24,25 +25,6 @@ namespace {
 engine::SettingsStore& Store()
 {
     return *engine::SettingsStore::getInstance();
-}
-
-// Log lines that tell of a file the package lacks.
-std::vector<std::string> MissingFiles(const TestLog& log)
-{
-    std::vector<std::string> missing;
-    for (const std::string& line : log.Lines())
-        if (line.find("cannot load image") != std::string::npos || line.find("not found") != std::string::npos ||
-            line.find("no sprite frame") != std::string::npos || line.find("studio file") != std::string::npos)
-            missing.push_back(line);
-    return missing;
-}
-
-engine::Rect WorldBox(const engine::Node* node)
-{
-    const engine::Size size = node->getContentSize();
-    const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
-    const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
-    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
 } // namespace

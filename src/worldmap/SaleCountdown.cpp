@@ -28,6 +28,7 @@ int SaleCountdown::Kind() const
 
 bool SaleCountdown::Resume()
 {
+    engine::SettingsStore::Batch batch(Store());
     const long long now = GameControl::GetNowTimeStamp();
     const long long stamp = Store().getInt(m_keys.stamp, int(now));
     // A damaged count is a full day, not years or a negative time.
@@ -49,6 +50,7 @@ bool SaleCountdown::Resume()
 
 bool SaleCountdown::Tick()
 {
+    engine::SettingsStore::Batch batch(Store());
     const bool ended = --m_left <= 0;
     if (ended) {
         Advance(1);

@@ -545,6 +545,7 @@ void SceneSelectLevel::CreateLuckyBox()
 
 void SceneSelectLevel::CreateFeatureColumn()
 {
+    engine::SettingsStore::Batch batch(Store());
     bool shown[kFeatureCount] = {};
     for (int f = 0; f < int(std::size(kFeatures)); ++f) {
         if (!IsTeachPending(kFeatures[f].teach)) {
@@ -569,7 +570,7 @@ void SceneSelectLevel::CreateFeatureColumn()
 
 void SceneSelectLevel::CreateFeatureButton(int index)
 {
-    const float e = 90 + std::max(0.0f, m_visibleSize.width / 2 - 640);
+    const float e = SideColumnX();
     const engine::Vec2 places[kFeatureCount] = {
         {e, 74}, {e + 130, 74}, {m_visibleSize.width - e - 5, 550}, {m_visibleSize.width - e - 5, 420}};
     engine::Button* button = CreateSideButton(index, places[index]);
@@ -581,6 +582,12 @@ void SceneSelectLevel::CreateFeatureButton(int index)
         m_watchTvHint = AddPicture(button, "SceneHome/WatchTv/logo_hint.png", 10, {99, 87});
         SetShowHintRed();
     }
+}
+
+// The feature column's inset from the screen's edges: 90 in the 1280 layout.
+float SceneSelectLevel::SideColumnX() const
+{
+    return 90 + std::max(0.0f, m_visibleSize.width / 2 - 640);
 }
 
 // A button of the side columns: its icon pulses forever.
@@ -735,7 +742,7 @@ void SceneSelectLevel::CreatePayBagLayer()
     }
     if (!shown)
         return;
-    const float e = 90 + std::max(0.0f, m_visibleSize.width / 2 - 640);
+    const float e = SideColumnX();
     m_payBagButton = CreateSideButton(kPayBagIcon, {m_visibleSize.width - e - 5, 420});
     m_payBagButton->setName("PayBagButton");
     m_payBagButton->addClickEventListener([this](engine::Ref*) {
@@ -762,6 +769,7 @@ void SceneSelectLevel::ShowSale(int index, const SaleCountdown& sale)
 
 void SceneSelectLevel::FlashSaleTimeKind()
 {
+    engine::SettingsStore::Batch batch(Store());
     if (m_flashSale.Resume())
         for (int pack = 0; pack < SaleCountdown::kKinds; ++pack)
             Store().setBool(engine::StringFormat("Save_Flash_Sale_Buy_True_%d", pack), true);
@@ -773,6 +781,7 @@ void SceneSelectLevel::FlashSaleTimeKind()
 
 void SceneSelectLevel::FlashSaleAutoTime(float /*dt*/)
 {
+    engine::SettingsStore::Batch batch(Store());
     if (m_flashSale.Tick())
         for (int pack = 0; pack < SaleCountdown::kKinds; ++pack)
             Store().setBool(engine::StringFormat("Save_Flash_Sale_Buy_True_%d", pack), true);
@@ -783,7 +792,7 @@ void SceneSelectLevel::CreateTimeFalshSale()
 {
     if (m_timedSaleButton)
         return;
-    const float e = 90 + std::max(0.0f, m_visibleSize.width / 2 - 640);
+    const float e = SideColumnX();
     m_timedSaleButton = CreateSideButton(kPayBagIcon, {e + 260, 74});
     m_timedSaleButton->setName("TimedSaleButton");
     m_timedSaleButton->addClickEventListener(
@@ -794,6 +803,7 @@ void SceneSelectLevel::CreateTimeFalshSale()
 
 void SceneSelectLevel::CreateFlashSaleReset()
 {
+    engine::SettingsStore::Batch batch(Store());
     Store().setBool(kTimedPackKey, true);
     Store().setInt("Save_Flash_Sale_Scene_Time_Open_Time", GameControl::GetNowTimeStamp());
     Store().setInt("Save_Flash_Sale_Scene_Open_Then_Time", SaleCountdown::kDay);
@@ -802,6 +812,7 @@ void SceneSelectLevel::CreateFlashSaleReset()
 
 void SceneSelectLevel::FlashSaleSceneTime()
 {
+    engine::SettingsStore::Batch batch(Store());
     if (m_sceneSale.Resume())
         Store().setBool(kTimedPackKey, true);
     if (!m_flashLabels[1])
@@ -812,6 +823,7 @@ void SceneSelectLevel::FlashSaleSceneTime()
 
 void SceneSelectLevel::FlashSaleSceneAutoTime(float /*dt*/)
 {
+    engine::SettingsStore::Batch batch(Store());
     if (m_sceneSale.Tick()) {
         Store().setBool(kTimedPackKey, true);
         FlashButtonFade();
@@ -846,6 +858,7 @@ bool SceneSelectLevel::AutoTimeVideoCD() const
 void SceneSelectLevel::SaveTimeVideoCD()
 {
     const std::tm today = engine::Services::localtime(engine::Services::time());
+    engine::SettingsStore::Batch batch(Store());
     Store().setBool("Heron_Time_Video_Save_One", true);
     Store().setInt("Heron_Time_Video_Save_Time_Day", today.tm_mday);
     Store().setInt("Heron_Time_Video_Save_Time_Mon", today.tm_mon);

@@ -142,6 +142,7 @@ private:
     using TouchType = engine::Widget::TouchEventType;
 
     const char* AreaFolder() const;
+    float SideColumnX() const;
     engine::Button* CreateSideButton(int icon, const engine::Vec2& at);
     engine::Label* AddCountdownLabel(engine::Node* parent);
     void ShowSale(int index, const SaleCountdown& sale);

@@ -35,7 +35,7 @@ static void BM_TeardownListenerTree(benchmark::State& state)
         scene->addChild(layer);
         for (int i = 0; i < count; ++i) {
             Node* node = Node::create();
-            layer->addChild(node, i % 5);
+            layer->addChild(node, i * 5 / count);   // five z groups, each added in order
             auto* listener = EventListenerTouchOneByOne::create();
             listener->onTouchBegan = [](Touch*, Event*) { return false; };
             Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);

@@ -7,6 +7,7 @@
 #include "engine/EventListener.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/TargetEntries.h"
 
 namespace engine {
 
@@ -39,7 +40,10 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->m_node = node;
     listener->m_fixedPriority = 0;
     listener->m_registered = true;
+    listener->m_slot = m_listeners.size();
     m_listeners.push_back(listener);
+    m_byNode[node].push_back(listener);
+    ++m_live;
 }
 
 void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener, int priority)
@@ -50,7 +54,9 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
     listener->m_node = nullptr;
     listener->m_fixedPriority = priority;
     listener->m_registered = true;
+    listener->m_slot = m_listeners.size();
     m_listeners.push_back(listener);
+    ++m_live;
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener)
@@ -58,6 +64,8 @@ void EventDispatcher::removeEventListener(EventListener* listener)
     if (!listener || !listener->m_registered)
         return;
     listener->m_registered = false;
+    if (listener->m_node)
+        EraseFromNodeIndex(m_byNode, listener->m_node, listener);
     listener->m_node = nullptr;
     for (auto& entry : m_touches) {
         auto& c = entry.second.claimers;
@@ -67,6 +75,11 @@ void EventDispatcher::removeEventListener(EventListener* listener)
             listener->release();
         }
     }
+    m_listeners[listener->m_slot] = nullptr;
+    ++m_holes;
+    --m_live;
+    // A dispatch holds its own references to the listeners it calls.
+    listener->release();
     compact();
 }
 
@@ -74,17 +87,20 @@ void EventDispatcher::removeEventListenersForTarget(Node* node)
 {
     if (!node)
         return;
-    std::vector<EventListener*> doomed;
-    for (EventListener* l : m_listeners)
-        if (l->m_registered && l->m_node == node)
-            doomed.push_back(l);
+    auto it = m_byNode.find(node);
+    if (it == m_byNode.end())
+        return;
+    const std::vector<EventListener*> doomed = it->second;   // removing edits the index
     for (EventListener* l : doomed)
         removeEventListener(l);
 }
 
 void EventDispatcher::removeAllEventListeners()
 {
-    std::vector<EventListener*> all = m_listeners;
+    std::vector<EventListener*> all;
+    for (EventListener* l : m_listeners)
+        if (l)
+            all.push_back(l);
     for (EventListener* l : all)
         removeEventListener(l);
     dropTouches();
@@ -110,27 +126,24 @@ void EventDispatcher::dropTouches()
 
 size_t EventDispatcher::listenerCount() const
 {
-    size_t n = 0;
-    for (const EventListener* l : m_listeners)
-        if (l->m_registered)
-            ++n;
-    return n;
+    return m_live;
 }
 
 void EventDispatcher::compact()
 {
-    if (m_dispatching > 0)
-        return;   // the list is being walked; drop the removed ones afterwards
-    std::vector<EventListener*> dropped;
-    m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(),
-                                     [&](EventListener* l) {
-                                         if (!l->m_registered)
-                                             dropped.push_back(l);
-                                         return !l->m_registered;
-                                     }),
-                      m_listeners.end());
-    for (EventListener* l : dropped)
-        l->release();
+    // Not while the list is being walked, and only once the holes outnumber
+    // the listeners, so each removal costs its share of one pass.
+    if (m_dispatching > 0 || m_holes == 0 || m_holes < m_live)
+        return;
+    size_t kept = 0;
+    for (EventListener* l : m_listeners) {
+        if (!l)
+            continue;
+        l->m_slot = kept;
+        m_listeners[kept++] = l;
+    }
+    m_listeners.resize(kept);
+    m_holes = 0;
 }
 
 bool EventDispatcher::deliverable(const EventListener* l)
@@ -150,6 +163,8 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(bool touch) const
     std::vector<Ranked> ranked;
     for (size_t i = 0; i < m_listeners.size(); ++i) {
         EventListener* l = m_listeners[i];
+        if (!l)
+            continue;
         const bool isTouch = dynamic_cast<EventListenerTouchOneByOne*>(l) != nullptr;
         if (isTouch != touch || !l->m_registered)
             continue;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Touch.h"
@@ -58,7 +59,12 @@ private:
         std::vector<EventListenerTouchOneByOne*> claimers;   // in the order they claimed
     };
 
-    std::vector<EventListener*> m_listeners;   // retained, in order added
+    // Retained, in order added; a removed one leaves a null until the next
+    // compaction, so removing many (a scene's teardown) stays linear.
+    std::vector<EventListener*> m_listeners;
+    std::unordered_map<const Node*, std::vector<EventListener*>> m_byNode;   // scene-graph ones
+    size_t m_live = 0;
+    size_t m_holes = 0;
     std::map<int, ActiveTouch> m_touches;
     bool m_enabled = true;
     int m_dispatching = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "engine/Ref.h"
@@ -23,6 +24,7 @@ protected:
     EventListener() = default;
     Node* m_node = nullptr;        // scene-graph priority: the node it belongs to
     int m_fixedPriority = 0;       // fixed priority when m_node is null
+    size_t m_slot = 0;             // where the dispatcher keeps it while registered
     bool m_enabled = true;
     bool m_registered = false;
 };

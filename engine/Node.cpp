@@ -82,11 +82,8 @@ void Node::insertChild(Node* child, int z)
     child->m_parent = this;
     child->m_localZ = z;
     child->m_arrival = ++g_arrival;
-    // Keep order: z ascending, then arrival.
-    auto pos = std::upper_bound(m_children.begin(), m_children.end(), child, [](Node* a, Node* b) {
-        return a->m_localZ < b->m_localZ || (a->m_localZ == b->m_localZ && a->m_arrival < b->m_arrival);
-    });
-    m_children.insert(pos, child);
+    // The newest of its z: mostly the end of the list.
+    m_children.insert(std::upper_bound(m_children.begin(), m_children.end(), child, &Node::childBefore), child);
     if (m_cascadeOpacity)
         child->updateDisplayedOpacity(m_displayedOpacity);
     if (m_cascadeColor)
@@ -126,9 +123,21 @@ void Node::removeChild(Node* child, bool cleanup)
     detachChild(child, cleanup);
 }
 
+bool Node::childBefore(const Node* a, const Node* b)
+{
+    return a->m_localZ < b->m_localZ || (a->m_localZ == b->m_localZ && a->m_arrival < b->m_arrival);
+}
+
+std::vector<Node*>::iterator Node::findChild(const Node* child)
+{
+    // The list is sorted by z and arrival, and each arrival is unique: no scan.
+    auto it = std::lower_bound(m_children.begin(), m_children.end(), child, &Node::childBefore);
+    return it != m_children.end() && *it == child ? it : m_children.end();
+}
+
 void Node::detachChild(Node* child, bool cleanup)
 {
-    auto it = std::find(m_children.begin(), m_children.end(), child);
+    auto it = findChild(child);
     if (it == m_children.end())
         return;
     if (child->m_running) {
@@ -138,7 +147,7 @@ void Node::detachChild(Node* child, bool cleanup)
     if (cleanup)
         child->cleanup();
     // Found again: onExit handlers may have changed the list.
-    it = std::find(m_children.begin(), m_children.end(), child);
+    it = findChild(child);
     if (it != m_children.end())
         m_children.erase(it);
     child->m_parent = nullptr;
@@ -177,23 +186,23 @@ void Node::setLocalZOrder(int z)
 {
     if (z == m_localZ)
         return;
+    // Found under the old z, put back under the new one.
+    if (m_parent) {
+        auto it = m_parent->findChild(this);
+        if (it != m_parent->m_children.end())
+            m_parent->m_children.erase(it);
+    }
     m_localZ = z;
     m_arrival = ++g_arrival;
     if (m_parent) {
         auto& list = m_parent->m_children;
-        list.erase(std::find(list.begin(), list.end(), this));
-        auto pos = std::upper_bound(list.begin(), list.end(), this, [](Node* a, Node* b) {
-            return a->m_localZ < b->m_localZ || (a->m_localZ == b->m_localZ && a->m_arrival < b->m_arrival);
-        });
-        list.insert(pos, this);
+        list.insert(std::upper_bound(list.begin(), list.end(), this, &Node::childBefore), this);
     }
 }
 
 void Node::sortAllChildren()
 {
-    std::stable_sort(m_children.begin(), m_children.end(), [](Node* a, Node* b) {
-        return a->m_localZ < b->m_localZ || (a->m_localZ == b->m_localZ && a->m_arrival < b->m_arrival);
-    });
+    std::stable_sort(m_children.begin(), m_children.end(), &Node::childBefore);
 }
 
 void Node::setPosition(const Vec2& position)

@@ -171,6 +171,8 @@ protected:
 
     void insertChild(Node* child, int z);
     void detachChild(Node* child, bool cleanup);
+    static bool childBefore(const Node* a, const Node* b);
+    std::vector<Node*>::iterator findChild(const Node* child);
 
     std::vector<Node*> m_children;
     Node* m_parent = nullptr;

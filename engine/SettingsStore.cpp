@@ -1,10 +1,18 @@
 #include "engine/SettingsStore.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <system_error>
+#include <unistd.h>
 
 #include "engine/Log.h"
 #include "engine/StringUtils.h"
@@ -104,15 +112,9 @@ std::string ToText(const Stored& s)
     return "";
 }
 
-// Not damage: the file may be fine and only busy or the disk full for a moment.
-bool IsTransient(int rc)
-{
-    const int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-           primary == SQLITE_FULL || primary == SQLITE_INTERRUPT;
-}
-
-bool IsDamageOnQuery(int rc)
+// Real corruption: only this moves a file aside. A file the player may not read
+// or write is sound and stays where it is.
+bool IsDamage(int rc)
 {
     const int primary = rc & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ||
@@ -124,6 +126,101 @@ bool Exists(const std::string& path)
     std::error_code ec;
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
+
+// What keeps a sound file from being used, in the player's words.
+std::string AccessProblem(const std::string& path)
+{
+    if (Exists(path)) {
+        if (access(path.c_str(), R_OK) != 0)
+            return std::string("the file cannot be read (") + std::strerror(errno) + ")";
+        if (access(path.c_str(), W_OK) != 0)
+            return std::string("the file cannot be written (") + std::strerror(errno) + ")";
+    }
+    std::string folder = fs::path(path).parent_path().string();
+    if (folder.empty())
+        folder = ".";
+    if (access(folder.c_str(), W_OK) != 0)
+        return "its folder " + folder + " cannot be written (" + std::strerror(errno) + ")";
+    return "";
+}
+
+// "file:" URI of a path, for opening it read-only.
+std::string FileUri(const std::string& path, const char* query)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : fs::absolute(path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += char(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri + "?" + query;
+}
+
+// One store file belongs to one process at a time: a second game on the same
+// save would wait on every write. Stores of one process share the lock.
+class FileLock
+{
+public:
+    // False when another process holds it; true also when no lock file can be
+    // made (a read-only folder: nothing can be written there anyway).
+    static bool Acquire(const std::string& path)
+    {
+        std::lock_guard<std::mutex> guard(Mutex());
+        Held& held = Table()[Key(path)];
+        if (held.users > 0) {
+            ++held.users;
+            return true;
+        }
+        const int fd = open((path + "-lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const bool busy = errno == EWOULDBLOCK;
+            close(fd);
+            if (busy) {
+                Table().erase(Key(path));
+                return false;
+            }
+            held.fd = -1;
+        } else {
+            held.fd = fd;
+        }
+        held.users = 1;
+        return true;
+    }
+
+    static void Release(const std::string& path)
+    {
+        std::lock_guard<std::mutex> guard(Mutex());
+        auto it = Table().find(Key(path));
+        if (it == Table().end() || --it->second.users > 0)
+            return;
+        if (it->second.fd >= 0)
+            close(it->second.fd);   // the lock goes with it
+        Table().erase(it);
+    }
+
+private:
+    struct Held { int fd = -1; int users = 0; };
+    static std::string Key(const std::string& path)
+    {
+        std::error_code ec;
+        return fs::absolute(path, ec).lexically_normal().string();
+    }
+    static std::map<std::string, Held>& Table()
+    {
+        static std::map<std::string, Held> table;
+        return table;
+    }
+    static std::mutex& Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+};
 
 void BindText(sqlite3_stmt* stmt, int index, const std::string& text)
 {
@@ -146,9 +243,22 @@ struct SettingsStore::Impl
     sqlite3_stmt* clear = nullptr;
     sqlite3_stmt* dump = nullptr;
     std::string lastError;
+    bool locked = false;          // this process holds the file's lock
+    bool inUseElsewhere = false;
     int batchDepth = 0;
 
-    ~Impl() { Close(); }
+    ~Impl()
+    {
+        Close();
+        Unlock();
+    }
+
+    void Unlock()
+    {
+        if (locked)
+            FileLock::Release(path);
+        locked = false;
+    }
 
     void Close()
     {
@@ -161,9 +271,9 @@ struct SettingsStore::Impl
         db = nullptr;
     }
 
-    int Fail(int rc)
+    int Fail(int rc, const std::string& why = "")
     {
-        lastError = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        lastError = !why.empty() ? why : db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         Close();
         return rc;
     }
@@ -185,7 +295,9 @@ struct SettingsStore::Impl
                 fs::create_directories(parent, ec);
         }
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-        int rc = sqlite3_open_v2(memory ? ":memory:" : path.c_str(), &db, flags, nullptr);
+        // A memory store may attach a saved file by its URI; a file path is taken as it is.
+        int rc = sqlite3_open_v2(memory ? ":memory:" : path.c_str(), &db,
+                                 memory ? flags | SQLITE_OPEN_URI : flags, nullptr);
         if (rc != SQLITE_OK)
             return Fail(rc);
         sqlite3_extended_result_codes(db, 1);
@@ -201,8 +313,9 @@ struct SettingsStore::Impl
                   "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)");
         if (rc != SQLITE_OK)
             return Fail(rc);
-        if (!memory && (rc = QuickCheck()) != SQLITE_OK)
-            return Fail(rc);
+        std::string verdict;
+        if (!memory && (rc = QuickCheck(&verdict)) != SQLITE_OK)
+            return Fail(rc, verdict);
 
         const std::pair<sqlite3_stmt**, const char*> statements[] = {
             {&get, "SELECT type, value FROM kv WHERE key = ?1"},
@@ -221,25 +334,35 @@ struct SettingsStore::Impl
     }
 
     // A truncated file can open and even read its schema; walking every page finds it.
-    int QuickCheck()
+    // *why gets what the check found, or SQLite's message when it could not run.
+    int QuickCheck(std::string* why)
     {
         sqlite3_stmt* stmt = nullptr;
         int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &stmt, nullptr);
         if (rc == SQLITE_OK) {
             rc = sqlite3_step(stmt);
             if (rc == SQLITE_ROW) {
-                const unsigned char* verdict = sqlite3_column_text(stmt, 0);
-                rc = verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok"
-                         ? SQLITE_OK
-                         : SQLITE_CORRUPT;
+                const unsigned char* text = sqlite3_column_text(stmt, 0);
+                const std::string verdict = text ? reinterpret_cast<const char*>(text) : "no verdict";
+                rc = verdict == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+                if (rc != SQLITE_OK)
+                    *why = "integrity check: " + verdict;
+            } else if (rc != SQLITE_DONE) {
+                *why = sqlite3_errmsg(db);
             }
+        } else {
+            *why = sqlite3_errmsg(db);
         }
         sqlite3_finalize(stmt);
-        return rc;
+        for (char& c : *why)
+            if (c == '\n' || c == '\r')
+                c = ' ';
+        return rc == SQLITE_DONE ? SQLITE_CORRUPT : rc;
     }
 
-    // Opens the store; a file that will not open is moved aside for a fresh one,
-    // and when even that fails the store lives in memory for this run.
+    // Opens the store. A damaged file is moved aside for a fresh one; a sound file
+    // that cannot be used (no permission, read-only, in use) stays untouched while
+    // the store lives in memory for this run, from what could be read of it.
     void OpenOrRecover()
     {
         if (IsMemoryPath(path)) {
@@ -247,17 +370,50 @@ struct SettingsStore::Impl
                 Log("settings store: cannot open in memory: %s", lastError.c_str());
             return;
         }
-        const int rc = Open(false);
-        if (rc == SQLITE_OK)
+        if (!FileLock::Acquire(path)) {
+            inUseElsewhere = true;
+            Open(true);
+            Log("settings store %s is in use by another process; keeping settings in memory and the "
+                "file as it is", path.c_str());
             return;
-        if (!IsTransient(rc) && Exists(path)) {
+        }
+        locked = true;
+        const int rc = Open(false);
+        if (rc == SQLITE_OK && sqlite3_db_readonly(db, "main") != 1)
+            return;
+        if (rc != SQLITE_OK && IsDamage(rc) && Exists(path)) {
             Recover(lastError);
             return;
         }
-        const std::string why = lastError;
-        Open(true);
-        Log("settings store %s cannot be opened (%s); keeping settings in memory", path.c_str(),
-            why.c_str());
+        std::string why = AccessProblem(path);
+        if (why.empty())
+            why = rc == SQLITE_OK ? "the file cannot be written" : lastError;
+        KeepInMemory(why);
+    }
+
+    // The file stays as it is; the settings saved in it, where they can be read,
+    // are this run's starting point.
+    void KeepInMemory(const std::string& why)
+    {
+        Close();
+        Unlock();
+        bool copied = false;
+        if (Open(true) == SQLITE_OK && Exists(path)) {
+            // A folder that cannot be written holds no -shm file: read the file as it stands.
+            for (const char* query : {"mode=ro", "immutable=1"}) {
+                const std::string attach = "ATTACH DATABASE '" + FileUri(path, query) + "' AS saved";
+                if (Exec(attach.c_str()) != SQLITE_OK)
+                    continue;
+                copied = Exec("INSERT OR REPLACE INTO kv (key, type, value) "
+                              "SELECT key, type, value FROM saved.kv") == SQLITE_OK;
+                Exec("DETACH DATABASE saved");
+                if (copied)
+                    break;
+            }
+        }
+        Log("settings store %s cannot be used: %s; keeping the file as it is and this run's settings "
+            "in memory, %s",
+            path.c_str(), why.c_str(), copied ? "starting from the saved ones" : "starting empty");
     }
 
     void Recover(const std::string& why)
@@ -313,7 +469,7 @@ struct SettingsStore::Impl
             sqlite3_clear_bindings(stmt);
             if (rc == SQLITE_DONE)
                 return true;
-            if (!IsDamageOnQuery(rc) || memory) {
+            if (!IsDamage(rc) || memory) {
                 Log("settings store %s: %s", path.c_str(), error.c_str());
                 return false;
             }
@@ -437,6 +593,11 @@ SettingsStore::SettingsStore(const std::string& path)
 }
 
 SettingsStore::~SettingsStore() = default;
+
+bool SettingsStore::inUseElsewhere() const
+{
+    return m_impl->inUseElsewhere;
+}
 
 namespace {
 std::unique_ptr<SettingsStore>& Instance()

@@ -12,7 +12,9 @@ namespace engine {
 // The key-value store that holds the player's progress: one row per key in an
 // SQLite file in WAL mode. Every set outside a batch is durable when it
 // returns. A damaged file is moved aside (logged) and the store starts empty;
-// it never crashes the game.
+// a sound file that cannot be used (no permission, read-only, held by another
+// process) is left as it is (logged) and the store lives in memory. It never
+// crashes the game.
 class SettingsStore
 {
 public:
@@ -68,6 +70,8 @@ public:
 
     const std::string& path() const { return m_path; }
     bool inBatch() const;
+    // Another process (a second game) has the file: this store lives in memory.
+    bool inUseElsewhere() const;
 
 private:
     struct Impl;

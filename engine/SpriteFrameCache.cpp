@@ -1,11 +1,13 @@
 #include "engine/SpriteFrameCache.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
 #include "engine/SpriteFrame.h"
+#include "engine/StringUtils.h"
 #include "engine/TextureCache.h"
 
 namespace engine {
@@ -32,20 +34,131 @@ bool ParseNumbers(const std::string& text, float* out, int count)
     return n == count;
 }
 
+// Formats 1 and 2 name their fields one way, format 3 another; format 0 keeps
+// plain numbers instead of "{...}" strings.
 struct FrameFields
 {
     const char* rect;
     const char* offset;
     const char* sourceSize;
     const char* rotated;
+    const char* size;   // the frame's own size, taken over the rect's where given
 };
-constexpr FrameFields kClassicFields{"frame", "offset", "sourceSize", "rotated"};
-constexpr FrameFields kPackedFields{"textureRect", "spriteOffset", "spriteSourceSize", "textureRotated"};
+constexpr FrameFields kClassicFields{"frame", "offset", "sourceSize", "rotated", nullptr};
+constexpr FrameFields kPackedFields{"textureRect", "spriteOffset", "spriteSourceSize", "textureRotated",
+                                    "spriteSize"};
 
 const Value& Field(const ValueMap& map, const char* key)
 {
     auto it = map.find(key);
     return it == map.end() ? Value::Null : it->second;
+}
+
+// A number kept as a number, or as text that is one.
+bool NumberField(const ValueMap& map, const char* key, float* out)
+{
+    const Value& value = Field(map, key);
+    switch (value.getType()) {
+    case Value::Type::INTEGER:
+    case Value::Type::DOUBLE:
+        *out = value.asFloat();
+        return std::isfinite(*out);
+    case Value::Type::STRING: {
+        double v = 0;
+        if (!ParseNumber(value.asString(), &v) || !std::isfinite(float(v)))
+            return false;
+        *out = float(v);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+struct FrameData
+{
+    Rect rect;
+    Vec2 offset;
+    Size original;
+    bool rotated = false;
+};
+
+// Format 0: x, y, width, height; offsetX, offsetY; originalWidth, originalHeight
+// (signs dropped, 0 meaning the rect's own size); never rotated.
+const char* ReadFormat0(const ValueMap& entry, FrameData* out)
+{
+    float r[4];
+    const char* keys[] = {"x", "y", "width", "height"};
+    for (int i = 0; i < 4; ++i)
+        if (!NumberField(entry, keys[i], &r[i]))
+            return "has no usable rect";
+    if (r[2] < 0 || r[3] < 0)
+        return "has no usable rect";
+    out->rect = Rect(r[0], r[1], r[2], r[3]);
+    float ox = 0, oy = 0;
+    if ((!Field(entry, "offsetX").isNull() && !NumberField(entry, "offsetX", &ox)) ||
+        (!Field(entry, "offsetY").isNull() && !NumberField(entry, "offsetY", &oy)))
+        return "has a bad offset";
+    out->offset = Vec2(ox, oy);
+    float w = 0, h = 0;
+    if ((!Field(entry, "originalWidth").isNull() && !NumberField(entry, "originalWidth", &w)) ||
+        (!Field(entry, "originalHeight").isNull() && !NumberField(entry, "originalHeight", &h)))
+        return "has a bad source size";
+    w = std::fabs(w);
+    h = std::fabs(h);
+    out->original = Size(w > 0 ? w : r[2], h > 0 ? h : r[3]);
+    return nullptr;
+}
+
+// Formats 1 to 3. A fault that leaves the frame usable is logged and the field
+// falls back; the return is what makes it unusable.
+const char* ReadBraced(const ValueMap& entry, const FrameFields& fields, const std::string& name,
+                       const std::string& plist, FrameData* out)
+{
+    float r[4];
+    if (!ParseNumbers(Field(entry, fields.rect).asString(), r, 4) || r[2] < 0 || r[3] < 0)
+        return "has no usable rect";
+    float size[2];
+    if (fields.size && !Field(entry, fields.size).isNull()) {
+        if (ParseNumbers(Field(entry, fields.size).asString(), size, 2) && size[0] >= 0 && size[1] >= 0) {
+            r[2] = size[0];
+            r[3] = size[1];
+        } else {
+            Log("frame %s in %s has a bad size", name.c_str(), plist.c_str());
+        }
+    }
+    out->rect = Rect(r[0], r[1], r[2], r[3]);
+    float o[2] = {0, 0};
+    const Value& offsetValue = Field(entry, fields.offset);
+    if (!offsetValue.isNull() && !ParseNumbers(offsetValue.asString(), o, 2)) {
+        Log("frame %s in %s has a bad offset", name.c_str(), plist.c_str());
+        o[0] = o[1] = 0;
+    }
+    out->offset = Vec2(o[0], o[1]);
+    float s[2] = {r[2], r[3]};
+    const Value& sizeValue = Field(entry, fields.sourceSize);
+    if (!sizeValue.isNull() && !ParseNumbers(sizeValue.asString(), s, 2)) {
+        Log("frame %s in %s has a bad source size", name.c_str(), plist.c_str());
+        s[0] = r[2];
+        s[1] = r[3];
+    }
+    out->original = Size(s[0], s[1]);
+    out->rotated = Field(entry, fields.rotated).asBool();
+    return nullptr;
+}
+
+// The declared format, unless the frame lacks that format's rect; a list that
+// does not say (or says wrong) is read by the fields its frames carry.
+int FormatOf(const ValueMap& entry, int declared)
+{
+    const char* rectKey = declared == 0 ? "x" : declared == 3 ? kPackedFields.rect : kClassicFields.rect;
+    if (declared >= 0 && declared <= 3 && !Field(entry, rectKey).isNull())
+        return declared;
+    if (!Field(entry, kPackedFields.rect).isNull())
+        return 3;
+    if (Field(entry, kClassicFields.rect).isNull() && !Field(entry, "x").isNull())
+        return 0;
+    return 2;
 }
 
 std::string DirectoryOf(const std::string& path)
@@ -118,31 +231,25 @@ void SpriteFrameCache::addFrames(const std::string& plist, const ValueMap& dict,
     const std::string key = keyFor(plist);
     std::vector<std::string>& names = m_namesByPlist[key];
 
+    // No metadata, or no format in it, leaves the format to each frame's fields.
+    const Value& declaredValue = Field(Field(dict, "metadata").asValueMap(), "format");
+    const int declared = declaredValue.isNull() ? -1 : declaredValue.asInt();
+    if (declared < -1 || declared > 3)
+        Log("frame list %s has unknown format %d; reading its frames by their fields", plist.c_str(), declared);
+
     for (const auto& [name, value] : frames.asValueMap()) {
         const ValueMap& entry = value.asValueMap();
-        const FrameFields& fields = Field(entry, kPackedFields.rect).isNull() ? kClassicFields : kPackedFields;
-        float r[4];
-        if (!ParseNumbers(Field(entry, fields.rect).asString(), r, 4) || r[2] < 0 || r[3] < 0) {
-            Log("frame %s in %s has no usable rect", name.c_str(), plist.c_str());
+        const int format = FormatOf(entry, declared);
+        FrameData data;
+        const char* fault = format == 0 ? ReadFormat0(entry, &data)
+                                        : ReadBraced(entry, format == 3 ? kPackedFields : kClassicFields, name,
+                                                     plist, &data);
+        if (fault) {
+            Log("frame %s in %s %s", name.c_str(), plist.c_str(), fault);
             continue;
         }
-        const Rect rect(r[0], r[1], r[2], r[3]);
-        float o[2] = {0, 0};
-        const Value& offsetValue = Field(entry, fields.offset);
-        if (!offsetValue.isNull() && !ParseNumbers(offsetValue.asString(), o, 2)) {
-            Log("frame %s in %s has a bad offset", name.c_str(), plist.c_str());
-            o[0] = o[1] = 0;
-        }
-        float s[2] = {rect.size.width, rect.size.height};
-        const Value& sizeValue = Field(entry, fields.sourceSize);
-        if (!sizeValue.isNull() && !ParseNumbers(sizeValue.asString(), s, 2)) {
-            Log("frame %s in %s has a bad source size", name.c_str(), plist.c_str());
-            s[0] = rect.size.width;
-            s[1] = rect.size.height;
-        }
-        const bool rotated = Field(entry, fields.rotated).asBool();
 
-        SpriteFrame* frame = SpriteFrame::create(texture, rect, rotated, Vec2(o[0], o[1]), Size(s[0], s[1]));
+        SpriteFrame* frame = SpriteFrame::create(texture, data.rect, data.rotated, data.offset, data.original);
         frame->setName(name);
         put(name, frame, key);
         names.push_back(name);

@@ -10,6 +10,19 @@ namespace engine {
 
 class Node;
 
+// Takes one item out of a list kept per node, and the node's list once empty.
+template <typename Item>
+void EraseFromNodeIndex(std::unordered_map<const Node*, std::vector<Item*>>& index, const Node* node, Item* item)
+{
+    auto it = index.find(node);
+    if (it == index.end())
+        return;
+    auto& list = it->second;
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+    if (list.empty())
+        index.erase(it);
+}
+
 // The running entries of the action manager and of the scheduler: kept in the
 // order they were added, indexed by their node. Killing an entry takes it out
 // of the index at once but frees it only at the next sweep, so a pass over the
@@ -33,13 +46,7 @@ public:
             return;
         entry->dead = true;
         m_dirty = true;
-        auto it = m_byTarget.find(entry->target);
-        if (it == m_byTarget.end())
-            return;
-        auto& list = it->second;
-        list.erase(std::remove(list.begin(), list.end(), entry), list.end());
-        if (list.empty())
-            m_byTarget.erase(it);
+        EraseFromNodeIndex(m_byTarget, entry->target, entry);
     }
 
     template <typename Predicate>

@@ -103,7 +103,14 @@ bool HeadlessRunner::OpenStore()
         engine::FileUtils::getInstance()->setWritablePath(dir);
     }
     const std::string path = (std::filesystem::path(dir) / kStoreFile).string();
-    engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(path));
+    auto store = std::make_unique<engine::SettingsStore>(path);
+    if (store->inUseElsewhere()) {
+        // Two games on one save would each wait on the other's every write.
+        m_err << "hearthbrew: the settings store " << path
+              << " is in use by another HearthBrew; close that one first, or pick another folder with --store\n";
+        return false;
+    }
+    engine::SettingsStore::setInstance(std::move(store));
     m_err << "hearthbrew: settings store " << path << "\n";
     return true;
 }

@@ -284,5 +284,5 @@ std::string HostOptions::Usage()
            "                               written)\n"
            "\n"
            "Exit codes: 0 done, 1 an expectation failed or a screenshot was not written,\n"
-           "2 bad options, a bad script or no window.\n";
+           "2 bad options, a bad script, no window or a store another HearthBrew has open.\n";
 }

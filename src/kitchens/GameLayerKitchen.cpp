@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
+#include "kitchens/TeachLayer.h"
 #include "level/GameStatus.h"
 
 namespace {
@@ -31,6 +32,42 @@ bool GameLayerKitchen::InitGameKitchen(int map, GameStatus* status, int levelInM
     m_trashLidOpen = false;
     ReadGoodsLevelData(map);
     return true;
+}
+
+int GameLayerKitchen::GetTeachId() const
+{
+    const TeachLayer* teach = KitchenTeach();
+    return teach ? teach->GetTeachId() : -1;
+}
+
+int GameLayerKitchen::GetTeachStep() const
+{
+    const TeachLayer* teach = KitchenTeach();
+    return teach ? teach->GetTeachStep() : -1;
+}
+
+void GameLayerKitchen::TeachAddTouchStep()
+{
+    if (TeachLayer* teach = KitchenTeach())
+        teach->AddTouchStep();
+}
+
+void GameLayerKitchen::TeachShowInfoBg(bool lifted)
+{
+    if (TeachLayer* teach = KitchenTeach())
+        teach->ShowInfoBg(lifted);
+}
+
+void GameLayerKitchen::TeachTrashCreate()
+{
+    if (TeachLayer* teach = KitchenTeach())
+        teach->TrashTeachCreate();
+}
+
+bool GameLayerKitchen::TeachGate(int gate) const
+{
+    TeachLayer* teach = KitchenTeach();
+    return !teach || teach->TeachShowStep(gate);
 }
 
 bool GameLayerKitchen::GetDragFlag(int kind) const

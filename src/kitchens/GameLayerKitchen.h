@@ -11,6 +11,8 @@ class Node;
 class Sprite;
 }
 
+class TeachLayer;
+
 // What every map's kitchen does alike: the held-item ("drag") flags and the
 // busy flag, the trash can with its lid and its charge, the fly-back of a
 // released item and the order of the three touch steps. A map's kitchen
@@ -47,6 +49,13 @@ public:
     // A tutorial is running: the trash can neither opens nor takes items.
     bool GetTeachBool() const { return GetTeachId() != -1; }
 
+    // The tutorial hooks, passed to the map's tutorial layer (KitchenTeach).
+    int GetTeachId() const override;
+    int GetTeachStep() const override;
+    void TeachAddTouchStep() override;
+    void TeachShowInfoBg(bool lifted) override;
+    void TeachTrashCreate() override;
+
     bool GetDragFlag(int kind) const;
     // The kind whose flag is set, -1 when none.
     int HeldDragKind() const;
@@ -70,6 +79,11 @@ protected:
 
     // Layer init, the pointers, the visible size, the map's goods, flags cleared.
     bool InitGameKitchen(int map, GameStatus* status, int levelInMap, SceneGame* scene);
+
+    // The map's tutorial layer, null when it has none.
+    virtual TeachLayer* KitchenTeach() const { return nullptr; }
+    // A station of this gate may react now: always without a tutorial.
+    bool TeachGate(int gate) const;
 
     // The map's pick-up test in its fixed station order; true when an item is
     // now held (busy and the kind's flag set by the map through SetHeld).

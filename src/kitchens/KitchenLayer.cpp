@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "kitchens/PlainKitchenLayer.h"
 #include "kitchens/house/GameLayerHouse.h"
+#include "kitchens/snowfield/GameLayerSnowfield.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr KitchenCreate kKitchenByMap[] = {
     &GameLayerHouse::create,      // house
     &PlainKitchenLayer::create,   // forest
     &PlainKitchenLayer::create,   // ocean
-    &PlainKitchenLayer::create,   // snowfield
+    &GameLayerSnowfield::create,  // snowfield
     &PlainKitchenLayer::create,   // vortex
     &PlainKitchenLayer::create,   // city
     &PlainKitchenLayer::create,   // marsh forest

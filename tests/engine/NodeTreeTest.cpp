@@ -91,6 +91,38 @@ TEST(NodeTree, ChildrenSortByZThenArrivalAndReorderOnZChange)
     EXPECT_EQ(Names(root), "bceda");
 }
 
+TEST(NodeTree, ChildrenTakenOutInAnyOrderLeaveTheRestInOrder)
+{
+    struct Case { const char* what; const char* removed; const char* left; };
+    const Case cases[] = {
+        {"oldest first", "abcde", "f"},
+        {"newest first", "edcba", "f"},
+        {"from the middle of a z", "c", "beafd"},
+        {"one of each z", "bda", "ecf"},
+        {"a child whose z changed", "f", "beacd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDriver game;
+        game.RunScene(Scene::create());
+        Node* root = Node::create();
+        game.Scene()->addChild(root);
+        const struct { const char* name; int z; } adds[] = {{"a", 0}, {"b", -1}, {"c", 0}, {"d", 2}, {"e", -1}, {"f", 1}};
+        for (const auto& a : adds)
+            root->addChild(Node::create(), a.z, a.name);
+        root->getChildByName("f")->setLocalZOrder(0);
+        root->getChildByName("c")->setLocalZOrder(0);   // same z: stays where it is
+        ASSERT_EQ(Names(root), "beacfd");
+        for (const char* r = c.removed; *r; ++r) {
+            Node* child = root->getChildByName(std::string(1, *r));
+            ASSERT_NE(child, nullptr);
+            root->removeChild(child);
+            root->removeChild(child);   // no longer a child: nothing happens
+        }
+        EXPECT_EQ(Names(root), c.left);
+    }
+}
+
 TEST(NodeTree, FindsDirectChildrenOnlyByTagAndName)
 {
     TestDriver game;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <string>
 
 #include "ScratchDir.h"
 #include "support/TestLog.h"
@@ -31,6 +35,75 @@ int RunInChild(const std::function<void()>& body)
     int status = -1;
     waitpid(pid, &status, 0);
     return status;
+}
+
+// What a child process found, as text: "" when every check held.
+class Findings
+{
+public:
+    void Check(bool held, const std::string& what)
+    {
+        if (!held)
+            m_text += what + "\n";
+    }
+    const std::string& Text() const { return m_text; }
+
+private:
+    std::string m_text;
+};
+
+// Runs body in a child process as an unprivileged user, since root reads and
+// writes whatever a file's mode says: a root parent hands dir to "nobody" and
+// the child drops to it. False (and *skipped set) when no such user can be had.
+bool RunUnprivileged(const std::string& dir, const std::function<void(Findings&)>& body, std::string* findings,
+                     std::string* skipped)
+{
+    uid_t uid = 65534;
+    gid_t gid = 65534;
+    if (const passwd* nobody = getpwnam("nobody")) {
+        uid = nobody->pw_uid;
+        gid = nobody->pw_gid;
+    }
+    const bool root = geteuid() == 0;
+    if (root && chown(dir.c_str(), uid, gid) != 0) {
+        *skipped = "cannot hand the scratch folder to an unprivileged user";
+        return false;
+    }
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+        *skipped = "no pipe";
+        return false;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(pipeFds[0]);
+        std::string text;
+        if (root && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)) {
+            text = "\x01" "cannot drop to an unprivileged user";
+        } else {
+            Findings found;
+            body(found);
+            text = found.Text();
+        }
+        ssize_t unused = write(pipeFds[1], text.data(), text.size());
+        (void)unused;
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    std::string text;
+    char buffer[512];
+    ssize_t n;
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, size_t(n));
+    close(pipeFds[0]);
+    int status = -1;
+    waitpid(pid, &status, 0);
+    if (!text.empty() && text[0] == '\x01') {
+        *skipped = text.substr(1);
+        return false;
+    }
+    *findings = WIFEXITED(status) ? text : "the child did not finish";
+    return true;
 }
 
 // A real store file with enough rows to span many pages.
@@ -348,6 +421,7 @@ TEST(SettingsStore, DamagedFileIsMovedAsideAndTheStoreStartsEmpty)
             EXPECT_EQ(store.getInt("Save_Teach_Data_1", 3), 3);
             EXPECT_EQ(log.Lines().size(), 1u);
             EXPECT_TRUE(log.Contains("damaged"));
+            EXPECT_FALSE(log.Contains("not an error"));   // the reason itself, not a blank
             store.setInt("Game_Money_Save_Num", 900);
         }
         EXPECT_EQ(ScratchDir::Read(path + ".damaged-1"), "an older one");
@@ -396,4 +470,110 @@ TEST(SettingsStore, ProcessStoreIsInMemoryUntilOneIsSet)
     EXPECT_FALSE(SettingsStore::getInstance()->hasKey("Game_Gem_Save_Num"));
     EXPECT_EQ(SettingsStore(path).getInt("Game_Gem_Save_Num"), 4);
     EXPECT_FALSE(std::filesystem::exists(":memory:"));
+}
+
+TEST(SettingsStore, IntegrityFaultNamesWhatTheCheckFound)
+{
+    ScratchDir dir;
+    const std::string healthy = HealthyStoreBytes(dir);
+    // A page of the table zeroed: the file opens, and only the walk over every page finds it.
+    const size_t page = 4096;
+    ASSERT_GT(healthy.size(), 6 * page);
+    const std::string path =
+        dir.Write("page5.sqlite", healthy.substr(0, 4 * page) + std::string(page, '\0') + healthy.substr(5 * page));
+    TestLog log;
+    SettingsStore store(path);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("damaged (integrity check: ")) << log.Lines()[0];
+    EXPECT_TRUE(log.Contains("Page 5")) << log.Lines()[0];
+}
+
+TEST(SettingsStore, ASoundFileThePlayerCannotUseStaysWhereItIs)
+{
+    ScratchDir dir;
+    std::string findings, skipped;
+    const bool ran = RunUnprivileged(dir.Path(), [&](Findings& check) {
+        struct Case { const char* what; const char* folder; mode_t fileMode; mode_t folderMode; bool readable;
+                      const char* says; };
+        const Case cases[] = {
+            {"a save the player cannot read", "unreadable", 0000, 0755, false, "the file cannot be read"},
+            {"a read-only save", "readonly", 0444, 0755, true, "the file cannot be written"},
+            {"a save in a read-only folder", "lockedfolder", 0644, 0555, true, "cannot be written"},
+        };
+        for (const Case& c : cases) {
+            const std::string where = std::string(c.what) + ": ";
+            const std::string folder = dir.File(c.folder);
+            const std::string path = folder + "/save.sqlite";
+            SettingsStore(path).setInt("Game_Money_Save_Num", 900);
+            const std::string before = ScratchDir::Read(path);
+            chmod(path.c_str(), c.fileMode);
+            chmod(folder.c_str(), c.folderMode);
+            {
+                TestLog log;
+                SettingsStore store(path);
+                check.Check(store.getInt("Game_Money_Save_Num", -1) == (c.readable ? 900 : -1),
+                            where + "the saved coins read " + std::to_string(store.getInt("Game_Money_Save_Num", -1)));
+                store.setInt("Game_Money_Save_Num", 5);
+                store.setInt("Data_Play_Level", 3);
+                check.Check(store.getInt("Game_Money_Save_Num") == 5, where + "this run's coins are kept in memory");
+                check.Check(log.Lines().size() == 1u, where + "one log line, got " + std::to_string(log.Lines().size()));
+                check.Check(log.Contains(c.says) && log.Contains("keeping the file as it is"),
+                            where + "the log says what is wrong: " + (log.Lines().empty() ? "" : log.Lines()[0]));
+            }
+            chmod(folder.c_str(), 0755);
+            chmod(path.c_str(), 0644);
+            check.Check(!std::filesystem::exists(path + ".damaged-1"), where + "nothing is moved aside");
+            check.Check(ScratchDir::Read(path) == before, where + "the file is unchanged");
+            SettingsStore again(path);
+            check.Check(again.getInt("Game_Money_Save_Num") == 900 && !again.hasKey("Data_Play_Level"),
+                        where + "the next start finds the progress as it was");
+        }
+    }, &findings, &skipped);
+    if (!ran)
+        GTEST_SKIP() << skipped;
+    EXPECT_EQ(findings, "");
+}
+
+TEST(SettingsStore, ASecondProcessOnTheSameFileIsToldAndLeavesItAlone)
+{
+    ScratchDir dir;
+    const std::string path = dir.File("save.sqlite");
+    int toChild[2], fromChild[2];
+    ASSERT_EQ(pipe(toChild), 0);
+    ASSERT_EQ(pipe(fromChild), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // The first game: it holds the store until told to go.
+        SettingsStore store(path);
+        store.setInt("Game_Money_Save_Num", 900);
+        char c = 'r';
+        ssize_t unused = write(fromChild[1], &c, 1);
+        unused = read(toChild[0], &c, 1);
+        store.setInt("Data_Play_Level", 4);
+        (void)unused;
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(read(fromChild[0], &c, 1), 1);
+    {
+        TestLog log;
+        SettingsStore second(path);
+        EXPECT_TRUE(second.inUseElsewhere());
+        EXPECT_TRUE(log.Contains("in use by another process"));
+        second.setInt("Game_Money_Save_Num", 1);   // into memory, at once
+        EXPECT_EQ(second.getInt("Game_Money_Save_Num"), 1);
+    }
+    ASSERT_EQ(write(toChild[1], "g", 1), 1);
+    int status = -1;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
+        close(fd);
+
+    SettingsStore store(path);   // the first game has gone: the file is free again
+    EXPECT_FALSE(store.inUseElsewhere());
+    EXPECT_EQ(store.getInt("Game_Money_Save_Num"), 900);
+    EXPECT_EQ(store.getInt("Data_Play_Level"), 4);
+    SettingsStore sameProcess(path);   // stores of one process share the file
+    EXPECT_FALSE(sameProcess.inUseElsewhere());
 }

@@ -41,6 +41,21 @@ std::string Flag(const std::string& key, bool value)
     return "<key>" + key + "</key>" + (value ? "<true/>" : "<false/>");
 }
 
+std::string Integer(const std::string& key, int value)
+{
+    return "<key>" + key + "</key><integer>" + std::to_string(value) + "</integer>";
+}
+
+std::string Real(const std::string& key, const std::string& value)
+{
+    return "<key>" + key + "</key><real>" + value + "</real>";
+}
+
+std::string Format(int format)
+{
+    return Integer("format", format);
+}
+
 // Frames with one name each, for lists that only need to exist.
 std::string Names(const std::vector<std::string>& names)
 {
@@ -107,6 +122,65 @@ TEST(SpriteFrameCache, BothFieldStylesGiveTheSameFrames)
 
         Frames()->removeSpriteFramesFromFile(plist);
         EXPECT_EQ(Frames()->findSpriteFrame("pot.png"), nullptr);
+    }
+}
+
+TEST(SpriteFrameCache, EachFormatOfThePackingToolsLoadsItsFramesExactly)
+{
+    TestDriver game;
+    PackageFiles files;
+    files.WritePng("s.png", 64, 64);
+    struct Want { const char* name; Rect rect; bool rotated; Vec2 offset; Size original; };
+    const struct Case {
+        const char* plist;
+        std::string text;
+        std::vector<Want> frames;
+    } cases[] = {
+        {"format0.plist",   // no metadata: format 0, plain numbers
+         Plist(Entry("pot.png", Integer("x", 2) + Integer("y", 3) + Integer("width", 20) + Integer("height", 10) +
+                                    Real("offsetX", "1.5") + Integer("offsetY", -2) +
+                                    Integer("originalWidth", -24) + Integer("originalHeight", 16)) +
+               Entry("lid.png", Integer("x", 30) + Integer("y", 0) + Integer("width", 8) + Integer("height", 6) +
+                                    Integer("originalWidth", 0) + Integer("originalHeight", 0))),
+         {{"pot.png", Rect(2, 3, 20, 10), false, Vec2(1.5f, -2), Size(24, 16)},
+          {"lid.png", Rect(30, 0, 8, 6), false, Vec2(0, 0), Size(8, 6)}}},
+        {"format1.plist",
+         Plist(Entry("pot.png", Text("frame", "{{2,3},{20,10}}") + Text("offset", "{1,-2}") +
+                                    Text("sourceSize", "{24,16}")),
+               Format(1)),
+         {{"pot.png", Rect(2, 3, 20, 10), false, Vec2(1, -2), Size(24, 16)}}},
+        {"format2.plist",
+         Plist(Entry("k\xc3\xbc" "che.png", Text("frame", "{{2,3},{20,10}}") + Text("offset", "{1,-2}") +
+                                         Flag("rotated", true) + Text("sourceSize", "{24,16}")),
+               Format(2)),
+         {{"k\xc3\xbc" "che.png", Rect(2, 3, 20, 10), true, Vec2(1, -2), Size(24, 16)}}},
+        {"format3.plist",   // the frame's size comes from spriteSize, not the rect
+         Plist(Entry("pot.png", Text("textureRect", "{{2,3},{22,12}}") + Text("spriteSize", "{20,10}") +
+                                    Text("spriteOffset", "{1,-2}") + Flag("textureRotated", true) +
+                                    Text("spriteSourceSize", "{24,16}")),
+               Format(3)),
+         {{"pot.png", Rect(2, 3, 20, 10), true, Vec2(1, -2), Size(24, 16)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plist);
+        std::string text = c.text;
+        // Lists come with Windows line ends too.
+        for (size_t at = text.find("<key>"); at != std::string::npos; at = text.find("<key>", at + 7))
+            text.insert(at, "\r\n");
+        files.Write(c.plist, text);
+        TestLog log;
+        Frames()->addSpriteFramesWithFile(c.plist, "s.png");
+        EXPECT_TRUE(log.Lines().empty());
+        for (const Want& w : c.frames) {
+            SCOPED_TRACE(w.name);
+            SpriteFrame* frame = Frames()->findSpriteFrame(w.name);
+            ASSERT_NE(frame, nullptr);
+            EXPECT_EQ(frame->getRect(), w.rect);
+            EXPECT_EQ(frame->isRotated(), w.rotated);
+            EXPECT_EQ(frame->getOffset(), w.offset);
+            EXPECT_EQ(frame->getOriginalSize(), w.original);
+        }
+        Frames()->removeSpriteFramesFromFile(c.plist);
     }
 }
 
@@ -185,13 +259,15 @@ TEST(SpriteFrameCache, DamagedListsLoadWhatTheyCanWithOneLinePerFault)
                                      Entry("badrect.png", Text("frame", "{{0,0},{4}}")) +
                                      Entry("negative.png", Text("frame", "{{0,0},{-4,2}}")) +
                                      Entry("badsize.png", Text("frame", "{{0,0},{4,2}}") +
-                                                              Text("sourceSize", "{{huge}}"))));
+                                                              Text("sourceSize", "{{huge}}")) +
+                                     Entry("tallzero.png", Integer("x", 0) + Integer("y", 0) + Integer("width", 4) +
+                                                               Text("height", "tall"))));
 
     struct Case { const char* plist; size_t lines; bool loaded; };
     const Case cases[] = {
         {"missing.plist", 1, false},
         {"noframes.plist", 1, false},
-        {"mixed.plist", 4, true},
+        {"mixed.plist", 5, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plist);
@@ -204,6 +280,7 @@ TEST(SpriteFrameCache, DamagedListsLoadWhatTheyCanWithOneLinePerFault)
     EXPECT_EQ(Frames()->findSpriteFrame("norect.png"), nullptr);
     EXPECT_EQ(Frames()->findSpriteFrame("badrect.png"), nullptr);
     EXPECT_EQ(Frames()->findSpriteFrame("negative.png"), nullptr);
+    EXPECT_EQ(Frames()->findSpriteFrame("tallzero.png"), nullptr);
     ASSERT_NE(Frames()->findSpriteFrame("badsize.png"), nullptr);
     EXPECT_EQ(Frames()->findSpriteFrame("badsize.png")->getOriginalSize(), Size(4, 2));
 }

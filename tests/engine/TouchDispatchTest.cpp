@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Director.h"
 #include "engine/EventListener.h"
@@ -169,4 +170,37 @@ TEST_F(TouchTree, BackKeyReachesKeyboardListeners)
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, n);
     game.Back();
     EXPECT_EQ(backs, 1);
+}
+
+TEST_F(TouchTree, AfterManyRemovalsTheRestKeepTheirOrderAndRemovedOnesGoAtOnce)
+{
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    const size_t before = dispatcher->listenerCount();
+    // Equal fixed priorities are asked in the order they were added.
+    std::vector<EventListenerTouchOneByOne*> fixed;
+    for (int i = 0; i < 50; ++i) {
+        auto* l = EventListenerTouchOneByOne::create();
+        const std::string name = std::to_string(i);
+        l->onTouchBegan = [this, name](Touch*, Event*) { log += name + " "; return false; };
+        dispatcher->addEventListenerWithFixedPriority(l, 1);
+        fixed.push_back(l);
+    }
+    Node* keep = Add(game.Scene(), "K", 0);
+    Listen(keep, false, false);
+    std::vector<Node*> doomed;
+    for (int i = 0; i < 50; ++i)
+        Listen(doomed.emplace_back(Add(game.Scene(), "D", 1)), false, false);
+    game.Step();
+    const int live = Ref::liveObjectCount();
+    for (Node* node : doomed)
+        node->removeFromParent();
+    EXPECT_EQ(Ref::liveObjectCount(), live - 100) << "each node and its listener freed with it";
+    for (int i = 0; i < 50; ++i)
+        if (i != 7 && i != 31)
+            dispatcher->removeEventListener(fixed[size_t(i)]);
+    Listen(Add(game.Scene(), "N", 2), false, false);
+
+    EXPECT_EQ(dispatcher->listenerCount(), before + 4);
+    game.Tap(Vec2(1, 1));
+    EXPECT_EQ(log, "Nb Kb 7 31 ");
 }

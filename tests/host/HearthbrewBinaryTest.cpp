@@ -8,6 +8,7 @@
 
 #include "engine/Image.h"
 #include "engine/ScratchDir.h"
+#include "engine/SettingsStore.h"
 
 // The real program, as a player or a CI job starts it.
 namespace {
@@ -54,6 +55,19 @@ TEST(Hearthbrew, ExitCodesTellHowTheRunWent)
         EXPECT_EQ(r.code, c.code) << r.err;
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     }
+}
+
+TEST(Hearthbrew, ASecondGameOnTheSameSaveIsRefusedAtStart)
+{
+    ScratchDir dir;
+    std::filesystem::create_directories(dir.File("store"));
+    engine::SettingsStore first(dir.File("store/settings.sqlite"));   // the game already running
+    first.setInt("Game_Money_Save_Num", 900);
+    const Result r = RunHearthbrew(dir, "--headless --store '" + dir.File("store") + "'", "frames 1\ndump store\n");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("is in use by another HearthBrew"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("== store"), std::string::npos) << r.out;   // it never started
+    EXPECT_EQ(first.getInt("Game_Money_Save_Num"), 900);
 }
 
 TEST(Hearthbrew, ScriptFromStandardInputPrintsItsDumps)

@@ -1,23 +1,8 @@
 #include "kitchens/HouseKitchenCsv.h"
 
-#include <sstream>
+#include "kitchens/KitchenCsv.h"
 
 std::string HouseKitchenCsv(const std::map<int, GoodsLevelRecord>& records, bool rowLevels)
 {
-    std::ostringstream text;
-    text << "Goods";
-    for (int f = 0; f < GoodsLevelRecord::kFieldCount; ++f)
-        text << "," << GoodsLevelRecord::FieldName(f);
-    text << "\n";
-    for (int g = 0; g < 13; ++g) {
-        const auto it = records.find(g);
-        const GoodsLevelRecord record = it == records.end() ? GoodsLevelRecord{} : it->second;
-        for (int level = 0; level < 4; ++level) {
-            text << "Goods_" << g << "_" << level;
-            for (int f = 0; f < GoodsLevelRecord::kFieldCount; ++f)
-                text << "," << (f == 0 && rowLevels ? level : record.Field(f));
-            text << "\n";
-        }
-    }
-    return text.str();
+    return KitchenCsv(13, records, rowLevels);
 }

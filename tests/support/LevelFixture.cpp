@@ -1,6 +1,7 @@
 #include "support/LevelFixture.h"
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -62,6 +63,14 @@ LevelFixture::~LevelFixture()
 void LevelFixture::Write(const std::string& name, const std::string& content) const
 {
     m_files.Write(name, content);
+}
+
+void LevelFixture::CopyFromPackage(const std::string& name) const
+{
+    std::ifstream in(std::string(HB_ASSETS_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    Write(name, text.str());
 }
 
 void LevelFixture::WriteLevel(int map, int level, int seconds, int target, int star2, int star3,
@@ -159,6 +168,18 @@ GamePeople* LevelFixture::Customer(const SceneGame* level, int n)
             return people;
     }
     return nullptr;
+}
+
+GamePeople* LevelFixture::WaitForCustomer(const SceneGame* level, int n, float seconds)
+{
+    GamePeople* people = nullptr;
+    m_game.StepUntil(
+        [&] {
+            people = Customer(level, n);
+            return people && people->IsWaiting() && people->GetOrder();
+        },
+        seconds);
+    return people && people->IsWaiting() ? people : nullptr;
 }
 
 SceneGame* LevelFixture::LevelOf(engine::Scene* scene)

@@ -36,6 +36,8 @@ public:
     LevelFixture& operator=(const LevelFixture&) = delete;
 
     void Write(const std::string& name, const std::string& content) const;
+    // A file of the package copied into the folder searched first.
+    void CopyFromPackage(const std::string& name) const;
     // Level row of Scene_<map>_Data.csv (rows 1 to level alike) and the level file.
     void WriteLevel(int map, int level, int seconds, int target, int star2, int star3,
                     const std::vector<FixtureCustomer>& customers) const;
@@ -53,6 +55,9 @@ public:
     static SceneGame* LevelOf(engine::Scene* scene);
     // The pool object seating customer number n now, or null.
     static GamePeople* Customer(const SceneGame* level, int n);
+    // Steps until customer number n is seated and shows its order; null if
+    // it did not within the seconds.
+    GamePeople* WaitForCustomer(const SceneGame* level, int n, float seconds);
     // Effects played so far with this file name ("star" for sfx/01_GameScene/star.mp3).
     static int EffectCount(const std::string& name);
 

@@ -155,6 +155,7 @@ bool HeadlessRunner::Launch()
         // the next start would write them over what this run saves.
         if (auto* loading = dynamic_cast<SceneLoadingData*>(GAME_SCENE_LOADING_THIS))
             loading->CreateGameData();
+        SceneLoadingData::StampVideoWait();
         Director::getInstance()->replaceScene(SlimeLoadingScene::scene(4, m_options.levelMap, m_options.level));
     }
 

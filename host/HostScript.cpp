@@ -1,7 +1,12 @@
 #include "host/HostScript.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -73,9 +78,10 @@ std::string StripComment(const std::string& line)
     return trimmed;
 }
 
+// A decimal number ("2.5", "-3", "1e2"); hex, "inf" and "nan" are typing slips too.
 bool ParseNumber(const std::string& word, float* value)
 {
-    if (word.empty())
+    if (word.empty() || word.find_first_not_of("0123456789.+-eE") != std::string::npos)
         return false;
     char* end = nullptr;
     const float v = std::strtof(word.c_str(), &end);
@@ -95,6 +101,44 @@ const char* HostScript::DemoText()
            "wait 6\n"
            "dump tree\n"
            "dump store\n";
+}
+
+bool HostScript::ReadText(const std::string& path, std::string* text, std::string* error)
+{
+    const std::string what = path.empty() ? std::string("the script on standard input")
+                                          : "script '" + path + "'";
+    auto fail = [&](const std::string& why) {
+        *error = "cannot read " + what + ": " + why;
+        return false;
+    };
+    std::FILE* file = path.empty() ? stdin : std::fopen(path.c_str(), "rb");
+    if (!file)
+        return fail(std::strerror(errno));
+    // Read errors come back as a closed file, never as an exception or a hang on a folder.
+    struct stat info{};
+    const bool folder = fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode);
+    std::string bytes;
+    bool tooLarge = false;
+    char buffer[65536];
+    size_t n = 0;
+    while (!folder && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        if (bytes.size() + n > kMaxBytes) {
+            tooLarge = true;
+            break;
+        }
+        bytes.append(buffer, n);
+    }
+    const int readError = std::ferror(file) ? errno : 0;
+    if (file != stdin)
+        std::fclose(file);
+    if (folder)
+        return fail("it is a folder");
+    if (tooLarge)
+        return fail("it is larger than " + std::to_string(kMaxBytes >> 20) + " MB");
+    if (readError)
+        return fail(std::strerror(readError));
+    *text = std::move(bytes);
+    return true;
 }
 
 HostScript HostScript::Parse(const std::string& text)

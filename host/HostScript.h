@@ -29,7 +29,14 @@ public:
     static constexpr float kMaxSeconds = 86400.0f;
     static constexpr int kMaxFrames = 86400 * 60;
 
+    // Scripts are typed by hand: more than this is the wrong file.
+    static constexpr size_t kMaxBytes = 16u << 20;
+
     static HostScript Parse(const std::string& text);
+    // The text of the script file at path, or of standard input when path is
+    // empty; false with *error saying why not (missing, a folder, unreadable,
+    // larger than kMaxBytes).
+    static bool ReadText(const std::string& path, std::string* text, std::string* error);
     // What `hearthbrew` runs when it is started without arguments.
     static const char* DemoText();
 

@@ -46,6 +46,12 @@ public:
     // 0 idle loop, 1 opening once, 2 closing then idle.
     void SetTrashAct(int kind);
 
+    // A picture drawn twice on parent, scrolling right for ever without a
+    // seam: one screen width every secondsPerScreen (the house belt, the
+    // ocean's water).
+    static void RunSeamlessStrips(engine::Node* parent, const std::string& picture, int z, float y,
+                                  float secondsPerScreen, uint8_t opacity = 255);
+
     // A tutorial is running: the trash can neither opens nor takes items.
     bool GetTeachBool() const { return GetTeachId() != -1; }
 
@@ -71,6 +77,7 @@ public:
         engine::Vec2 home;             // layout point (LayoutPointTable row)
         int z = kHomeZ;
         float scale = 1.0f;
+        bool keepScale = false;        // a mirrored item keeps its scale on the way
         std::function<void()> done;    // the station's own restore, after ours
     };
 

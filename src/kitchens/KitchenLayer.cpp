@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "kitchens/PlainKitchenLayer.h"
 #include "kitchens/house/GameLayerHouse.h"
+#include "kitchens/ocean/GameLayerOcean.h"
 #include "kitchens/snowfield/GameLayerSnowfield.h"
 
 namespace {
@@ -16,7 +17,7 @@ using KitchenCreate = KitchenLayer* (*)(GameStatus*, int, SceneGame*);
 constexpr KitchenCreate kKitchenByMap[] = {
     &GameLayerHouse::create,      // house
     &PlainKitchenLayer::create,   // forest
-    &PlainKitchenLayer::create,   // ocean
+    &GameLayerOcean::create,      // ocean
     &GameLayerSnowfield::create,  // snowfield
     &PlainKitchenLayer::create,   // vortex
     &PlainKitchenLayer::create,   // city

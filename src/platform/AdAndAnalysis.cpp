@@ -95,7 +95,9 @@ void AdAndAnalysis::PlayAdsVideo(int kind)
 {
     engine::Log("----------- PlayAdsVideo xxxxxx");
     GameComData[kComVideoKind] = kind;
-    const int elapsed = GameControl::GetSaveNameTimeDiffTime(kVideoWaitKey);
+    // No stamp yet means no video yet: nothing to wait for.
+    const bool stamped = engine::SettingsStore::getInstance()->hasKey(kVideoWaitKey);
+    const int elapsed = stamped ? GameControl::GetSaveNameTimeDiffTime(kVideoWaitKey) : kVideoCoolDown;
     if (elapsed < kVideoCoolDown) {
         // A clock set back makes elapsed negative: the wait grows, without overflow.
         const long long left = std::min<long long>(INT_MAX, (long long)kVideoCoolDown - elapsed);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GameControl.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
@@ -304,6 +305,11 @@ TEST(HeadlessRunner, LevelOptionOpensTheLevelThroughTheCurtain)
         EXPECT_TRUE(store.getBool("Kitchen_Save_One", false));
         EXPECT_EQ(store.getInt("Game_Scene_1_Level", 0), c.openLevel);
         EXPECT_EQ(store.getInt("Game_Money_Save_Num", 0), c.coins);
+        // Stamped at launch as a start's loading stage does: a video is
+        // ready once the cool-down has passed since then.
+        const int sinceStamp = GameControl::GetNowTimeStamp() - store.getInt(AdAndAnalysis::kVideoWaitKey, -1);
+        EXPECT_GE(sinceStamp, 8);
+        EXPECT_LE(sinceStamp, 9);
         EXPECT_NE(err.str().find(", level 1:" + std::to_string(c.level) + ","), std::string::npos) << err.str();
     }
 }

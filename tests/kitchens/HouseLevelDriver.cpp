@@ -59,14 +59,7 @@ SceneGame* HouseLevelDriver::Run(int level)
 
 GamePeople* HouseLevelDriver::Waiting(int dish) const
 {
-    if (!m_level)
-        return nullptr;
-    for (int i = 0; i < SceneGame::kMaxSeats; ++i) {
-        GamePeople* people = m_level->GetPeople(i);
-        if (people && people->IsWaiting() && people->GetOrder() && people->GetOrder()->GetFoodId(0) == dish)
-            return people;
-    }
-    return nullptr;
+    return LevelFixture::WaitingFor(m_level, dish);
 }
 
 int HouseLevelDriver::WaitingCount() const

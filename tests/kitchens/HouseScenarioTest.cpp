@@ -34,15 +34,7 @@ public:
     }
 
     // Taps the money the customer left and returns what the level earned by it.
-    int Collect(GamePeople* people)
-    {
-        GameStatus* status = m_level->GetGameStatus();
-        const int before = status->GetEarnedMoney();
-        if (!StepUntil([people] { return people->HasMoneyOnTable(); }, 3))
-            return 0;
-        Game().Tap(TestDriver::WorldCenter(people->GetMoneyNode()));
-        return status->GetEarnedMoney() - before;
-    }
+    int Collect(GamePeople* people) { return fixture.CollectMoney(m_level, people); }
 };
 
 } // namespace

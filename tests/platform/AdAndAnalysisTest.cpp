@@ -120,6 +120,15 @@ TEST_F(BridgeTest, VideoWithinTheCoolDownShowsTheSecondsLeft)
     }
 }
 
+TEST_F(BridgeTest, VideoWithoutAnyStampAsksTheHost)
+{
+    m_game.RunScene(engine::Scene::create());
+    Store().remove(AdAndAnalysis::kVideoWaitKey);
+    AdAndAnalysis::PlayAdsVideo(kAdsVideoWatchTv);
+    EXPECT_TRUE(Hints().empty()) << "no earlier video to wait for";
+    EXPECT_EQ(m_host->calls, std::vector<std::string>{"PlayZephVideoMsg"});
+}
+
 TEST_F(BridgeTest, WatchedDoubleVideoPaysTheResultScreenOnceAfterAFifthOfASecond)
 {
     GAME_SCENE_OVER_THIS = &m_over;

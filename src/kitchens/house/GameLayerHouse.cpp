@@ -101,13 +101,6 @@ void Flicker(engine::Node* node)
         engine::FadeTo::create(1.6666666f, 204), engine::FadeTo::create(1.6666666f, 255))));
 }
 
-// The belt loop: from the left, across two screen widths, back to the left.
-engine::Action* BeltLoop(float x, float period)
-{
-    return engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveBy::create(2 * period, engine::Vec2(2560, 0)), engine::Place::create(engine::Vec2(x - 1280, 335))));
-}
-
 } // namespace
 
 KitchenLayer* GameLayerHouse::create(GameStatus* status, int levelInMap, SceneGame* scene)
@@ -684,22 +677,8 @@ void GameLayerHouse::CreateConveyor()
     const float x = m_visibleSize.width / 2;
     struct Pair { int z; int opacity; float period; };
     const Pair kPairs[] = {{9, 255, float(m_beltTime) - 1}, {10, 128, float(m_beltTime) + 2.5f}};
-    for (const Pair& pair : kPairs) {
-        engine::Sprite* first = FrameSprite::Create(kBelt);
-        first->setPosition(x, 335);
-        first->setOpacity(uint8_t(pair.opacity));
-        addChild(first, pair.z);
-        first->runAction(engine::Sequence::create(engine::MoveBy::create(pair.period, engine::Vec2(1280, 0)),
-                                                  engine::Place::create(engine::Vec2(x - 1280, 335)),
-                                                  engine::CallFunc::create([first, x, pair] {
-                                                      first->runAction(BeltLoop(x, pair.period));
-                                                  })));
-        engine::Sprite* second = FrameSprite::Create(kBelt);
-        second->setPosition(x - 1280, 335);
-        second->setOpacity(uint8_t(pair.opacity));
-        addChild(second, pair.z);
-        second->runAction(BeltLoop(x, pair.period));
-    }
+    for (const Pair& pair : kPairs)
+        RunSeamlessStrips(this, kBelt, pair.z, 335, pair.period, uint8_t(pair.opacity));
     m_beltTable = FrameSprite::Create("GameScene/Conveyor/table_0.png");
     m_beltTable->setPosition(x, 379);
     addChild(m_beltTable, 6);

@@ -281,3 +281,62 @@ void GameLayerKitchen::CreateTrash(engine::Node* parent, int z, const std::strin
     parent->addChild(m_trashAct, z);
     SetTrashAct(0);
 }
+
+void GameLayerKitchen::AddTeachLayer(TeachLayer* teach, engine::Node* parent, int z)
+{
+    if (!teach || !parent)
+        return;
+    parent->addChild(teach, z);
+    teach->IfTeachBool(m_levelInMap);
+}
+
+void GameLayerKitchen::CreateCandle(int candle, engine::Node* parent, const std::string& touchPicture,
+                                    const engine::Vec2& touchAt, const engine::Vec2& flameAt)
+{
+    if (candle < 0 || candle >= kCandles || !parent)
+        return;
+    m_candleStates[size_t(candle)] = 1;
+    engine::Sprite* hit = engine::Sprite::create(touchPicture);
+    hit->setPosition(touchAt);
+    parent->addChild(hit, 2);
+    m_candleSprites[size_t(candle)] = hit;
+    engine::Node* flame = GameControl::ReturnStudioNode(kCandleActFile, flameAt);
+    parent->addChild(flame, 20);
+    GameControl::StudioNodePlay(kCandleActFile, flame, true);
+    m_candleFlames[size_t(candle)] = flame;
+}
+
+int GameLayerKitchen::GetCandleState(int candle) const
+{
+    return candle >= 0 && candle < kCandles ? m_candleStates[size_t(candle)] : 0;
+}
+
+engine::Sprite* GameLayerKitchen::GetCandleSprite(int candle) const
+{
+    return candle >= 0 && candle < kCandles ? m_candleSprites[size_t(candle)] : nullptr;
+}
+
+bool GameLayerKitchen::CandleTaps(const engine::Vec2& point)
+{
+    for (int i = 0; i < kCandles; ++i) {
+        if (m_candleStates[size_t(i)] != 2 && GameControl::IfRectTouch(m_candleSprites[size_t(i)], point)) {
+            PlayCandleAct(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameLayerKitchen::PlayCandleAct(int candle)
+{
+    if (candle < 0 || candle >= kCandles || !m_candleFlames[size_t(candle)])
+        return;
+    const bool lit = m_candleStates[size_t(candle)] == 1;
+    m_candleStates[size_t(candle)] = 2;
+    engine::FiniteTimeAction* fade = lit ? static_cast<engine::FiniteTimeAction*>(engine::FadeOut::create(0.3f))
+                                         : engine::FadeIn::create(0.3f);
+    m_candleFlames[size_t(candle)]->runAction(fade);
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::CallFunc::create([this, candle, lit] {
+        m_candleStates[size_t(candle)] = lit ? 0 : 1;
+    })));
+}

@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "kitchens/PlainKitchenLayer.h"
+#include "kitchens/forest/GameLayerForest.h"
 #include "kitchens/house/GameLayerHouse.h"
 #include "kitchens/ocean/GameLayerOcean.h"
 #include "kitchens/snowfield/GameLayerSnowfield.h"
@@ -16,7 +17,7 @@ using KitchenCreate = KitchenLayer* (*)(GameStatus*, int, SceneGame*);
 // written; until then the plain stand-in lets its levels open, run and end.
 constexpr KitchenCreate kKitchenByMap[] = {
     &GameLayerHouse::create,      // house
-    &PlainKitchenLayer::create,   // forest
+    &GameLayerForest::create,     // forest
     &GameLayerOcean::create,      // ocean
     &GameLayerSnowfield::create,  // snowfield
     &PlainKitchenLayer::create,   // vortex

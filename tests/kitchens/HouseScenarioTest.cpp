@@ -32,9 +32,6 @@ public:
         Game().StepSeconds(SceneGame::kServingStart + 0.1f);
         return m_level;
     }
-
-    // Taps the money the customer left and returns what the level earned by it.
-    int Collect(GamePeople* people) { return fixture.CollectMoney(m_level, people); }
 };
 
 } // namespace

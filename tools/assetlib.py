@@ -419,6 +419,49 @@ def named_png(width, height, rgba, text, border=True, band=None):
     """A placeholder of one colour with its name written in its corner and a
     one-pixel frame. band = (top, rgba): rows from top downwards take that
     colour instead (a see-through picture with a solid part)."""
+    return pixels_png(width, height, _named_pixels(width, height, rgba, text, border, band))
+
+
+def part_png(width, height, region, rgba, text):
+    """A see-through picture of width x height with one named part: the box
+    region = (left, top, width, height) in the colour, framed and named. Parts
+    of one dish drawn over each other on the same spot each keep their place."""
+    left, top, w, h = region
+    part = _named_pixels(w, h, rgba, text, True, None)
+    pixels = bytearray(bytes((255, 255, 255, 0)) * (width * height))
+    for y in range(h):
+        if 0 <= top + y < height:
+            for x in range(w):
+                if 0 <= left + x < width:
+                    at, src = ((top + y) * width + left + x) * 4, (y * w + x) * 4
+                    pixels[at:at + 4] = part[src:src + 4]
+    return pixels_png(width, height, pixels)
+
+
+def write_part_png(path, width, height, region, rgba, text):
+    return write_bytes(path, part_png(width, height, region, rgba, text))
+
+
+def framed_png(width, height, rgba, text, rim=3, strip=16):
+    """A see-through picture with a rim in the colour and its name on a strip
+    along its top: a glass or a frame whose content shows through."""
+    pixels = bytearray(bytes((255, 255, 255, 0)) * (width * height))
+    solid = bytes(_rgba(rgba))
+    for y in range(height):
+        for x in range(width):
+            if x < rim or x >= width - rim or y < rim or y >= height - rim:
+                at = (y * width + x) * 4
+                pixels[at:at + 4] = solid
+    label = _named_pixels(width, strip, rgba, text, True, None)
+    pixels[:len(label)] = label
+    return pixels_png(width, height, pixels)
+
+
+def write_framed_png(path, width, height, rgba, text):
+    return write_bytes(path, framed_png(width, height, rgba, text))
+
+
+def _named_pixels(width, height, rgba, text, border, band):
     colour = _rgba(rgba)
     pixels = bytearray(bytes(colour) * (width * height))
 
@@ -458,12 +501,7 @@ def named_png(width, height, rgba, text, border=True, band=None):
                         for sy in range(scale):
                             for sx in range(scale):
                                 put(left + (4 * n + gx) * scale + sx, text_top + gy * scale + sy, ink)
-    rows = bytearray()
-    stride = width * 4
-    for y in range(height):
-        rows.append(0)
-        rows.extend(pixels[y * stride:(y + 1) * stride])
-    return _png(width, height, bytes(rows))
+    return pixels
 
 
 def write_named_png(path, width, height, rgba, text=None, border=True, band=None):

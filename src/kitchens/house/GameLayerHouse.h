@@ -97,6 +97,8 @@ public:
     BarbecueGoodsQiuID* GetQiuID() const { return m_qiu; }
     BarbecueGoodsCandies* GetCandies() const { return m_candies; }
     bool IsBallHeld() const { return m_ballHeld; }
+    // The circle the belt's dishes come out of, at the belt's left end.
+    engine::Node* GetDropAct() const { return m_dropAct; }
 
     // The belt's state.
     int GetBeltTime() const { return m_beltTime; }

@@ -1,10 +1,8 @@
-#include "kitchens/house/HouseBotMoves.h"
+#include "support/HouseBotMoves.h"
 
 #include <algorithm>
 
-#include "engine/Sprite.h"
 #include "kitchens/BarbecueGoodsCandies.h"
-#include "kitchens/HousePoints.h"
 #include "kitchens/house/BarbecueGoodsBread.h"
 #include "kitchens/house/BarbecueGoodsDrink.h"
 #include "kitchens/house/BarbecueGoodsDust.h"
@@ -29,18 +27,29 @@ constexpr float kBeltMargin = 1;
 // The belt's path from the drop picture to the end (layout units).
 constexpr float kBeltPath = 225 + 3 * 285 + 244;
 
-// Where a topping or ball must land to reach this plate and no plate before it:
-// a drop also looks 60 units lower, into the plate in front.
-const engine::Vec2 kPlateTargets[] = {{597, 159}, {799, 159}, {608, 280}, {781, 280}};
-// Where a plate is picked up: its hit box.
-const engine::Vec2 kPlateHolds[] = {{597, 159}, {799, 159}, {608, 251}, {781, 251}};
+// Points of the house kitchen's layout where the player touches.
+const engine::Vec2 kPlatePile{578, 59};
+const engine::Vec2 kMeatPile{122, 290};
 const engine::Vec2 kDragonPile{98, 162};
+const engine::Vec2 kGrillPlaces[] = {{294, 276}, {406, 276}, {277, 172}, {393, 172}};
+const engine::Vec2 kRedChili{695, 57};
+const engine::Vec2 kGreen{809, 57};
+const engine::Vec2 kMiddleBall{420, 46};
 const engine::Vec2 kFryer{1000, 97};
 const engine::Vec2 kFriesTable{1010, 140};
 const engine::Vec2 kDusts[] = {{974, 244}, {1067, 244}, {1160, 244}};
 const engine::Vec2 kBottles[] = {{962, 326}, {1048, 326}, {1135, 326}};
 const engine::Vec2 kCandyJar{1190, 92};
+const engine::Vec2 kTrash{240, 50};
+const engine::Vec2 kMagicCircle{690, 337};
+// No station, customer or button.
+const engine::Vec2 kFloor{640, 640};
 
+// Where a topping or ball must land to reach this plate and no plate before it:
+// a drop also looks 60 units lower, into the plate in front.
+const engine::Vec2 kPlateTargets[] = {{597, 159}, {799, 159}, {608, 280}, {781, 280}};
+// Where a plate is picked up: its hit box.
+const engine::Vec2 kPlateHolds[] = {{597, 159}, {799, 159}, {608, 251}, {781, 251}};
 struct Parts
 {
     int main;
@@ -97,16 +106,11 @@ bool TrashWhenStale(LevelBot& bot, float& since, const engine::Vec2& item)
     return true;
 }
 
-engine::Vec2 GrillPlace(BarbecueGoodsOven* grill, int place)
-{
-    return TestDriver::WorldCenter(grill->GetItemSprite(place));
-}
-
 } // namespace
 
 engine::Vec2 HouseBotMoves::Floor() const
 {
-    return kNowhere;
+    return kFloor;
 }
 
 void HouseBotMoves::Begin(LevelBot&)
@@ -263,7 +267,7 @@ bool HouseBotMoves::Act(LevelBot& bot, GameLayerHouse* house)
         const int state = grill->GetRoastState(s);
         if (state == BarbecueGoodsOven::kBurnt) {
             if (bot.TeachId() == -1) {
-                bot.Drop(GrillPlace(grill, s), kTrash);
+                bot.Drop(kGrillPlaces[s], kTrash);
                 return true;
             }
             continue;
@@ -273,7 +277,7 @@ bool HouseBotMoves::Act(LevelBot& bot, GameLayerHouse* house)
         const int kind = grill->GetPlaceKind(s);
         const bool needed = TakeWant(wants, [kind](int dish) { return IsPlateDish(dish) && PartsOf(dish).main == kind; }) != -1;
         if (state == BarbecueGoodsOven::kRipe && needed && mainlessPlate && bot.TeachGateOpen(2)) {
-            bot.Tap(GrillPlace(grill, s));
+            bot.Tap(kGrillPlaces[s]);
             return true;
         }
     }

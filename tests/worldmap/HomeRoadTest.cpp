@@ -17,7 +17,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "home/HomeStatusBar.h"
-#include "kitchens/house/HouseBotMoves.h"
+#include "support/HouseBotMoves.h"
 #include "level/GameOver.h"
 #include "level/SceneGame.h"
 #include "loading/SceneLoadingData.h"

@@ -20,6 +20,26 @@ Image::DecodeHook& Hook()
     return hook;
 }
 
+// Opens the header; "" or why not. On success png holds the header for a
+// finishing read and must be freed.
+std::string ReadHeader(const uint8_t* data, size_t size, png_image& png)
+{
+    if (!data || size == 0)
+        return "no data";
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, data, size)) {
+        const std::string why = std::string("bad PNG header: ") + png.message;
+        png_image_free(&png);
+        return why;
+    }
+    if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
+        png_image_free(&png);
+        return "unreasonable size";
+    }
+    return "";
+}
+
 } // namespace
 
 void Image::setDecodeHook(DecodeHook hook)
@@ -35,36 +55,71 @@ bool Image::fail(const std::string& why)
     return false;
 }
 
-bool Image::initWithImageFile(const std::string& path)
+bool Image::readFile(const std::string& path, std::vector<uint8_t>& bytes)
 {
     FileUtils* files = FileUtils::getInstance();
     m_filePath = files->fullPathForFilename(path);
     if (m_filePath.empty())
         return fail("file not found");
-    std::vector<uint8_t> bytes = files->getDataFromFile(m_filePath);
+    bytes = files->getDataFromFile(m_filePath);
     if (bytes.empty())
         return fail("file is empty");
     if (Hook() && !Hook()(path, bytes))
         return fail("refused by the decode hook");
-    return initWithImageData(bytes.data(), bytes.size());
+    return true;
+}
+
+bool Image::initWithImageFile(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    return readFile(path, bytes) && initWithImageData(bytes.data(), bytes.size());
+}
+
+bool Image::probeImageFile(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    return readFile(path, bytes) && probeImageData(bytes.data(), bytes.size());
+}
+
+bool Image::probeImageData(const uint8_t* data, size_t size)
+{
+    png_image png;
+    const std::string header = ReadHeader(data, size, png);
+    if (!header.empty())
+        return fail(header);
+    png_image_free(&png);
+    // Walk the chunks to the end marker: a cut file fails as a decode would.
+    constexpr size_t kSignature = 8;
+    bool pixels = false;
+    for (size_t at = kSignature;;) {
+        if (size - at < 12)
+            return fail("damaged PNG: cut off");
+        const size_t length = size_t(data[at]) << 24 | size_t(data[at + 1]) << 16 | size_t(data[at + 2]) << 8 |
+                              size_t(data[at + 3]);
+        const std::string type(reinterpret_cast<const char*>(data + at + 4), 4);
+        if (length > size - at - 12)
+            return fail("damaged PNG: cut off");
+        if (type == "IDAT")
+            pixels = true;
+        if (type == "IEND")
+            break;
+        at += 12 + length;
+    }
+    if (!pixels)
+        return fail("damaged PNG: no pixel data");
+    m_width = int(png.width);
+    m_height = int(png.height);
+    m_pixels.clear();
+    m_error.clear();
+    return true;
 }
 
 bool Image::initWithImageData(const uint8_t* data, size_t size)
 {
-    if (!data || size == 0)
-        return fail("no data");
     png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, data, size)) {
-        const std::string why = std::string("bad PNG header: ") + png.message;
-        png_image_free(&png);
-        return fail(why);
-    }
-    if (png.width == 0 || png.height == 0 || png.width > kMaxSide || png.height > kMaxSide) {
-        png_image_free(&png);
-        return fail("unreasonable size");
-    }
+    const std::string header = ReadHeader(data, size, png);
+    if (!header.empty())
+        return fail(header);
     png.format = PNG_FORMAT_RGBA;
     std::vector<uint8_t> pixels(size_t(png.width) * png.height * 4);
     if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {

@@ -21,6 +21,11 @@ public:
     bool initWithImageFile(const std::string& path);
     // PNG bytes.
     bool initWithImageData(const uint8_t* data, size_t size);
+    // The same checks of the file's header and chunks, but no decoding: the
+    // image gets its size and no pixels, for pictures nobody draws (headless).
+    // A file whose pixel data is damaged inside its chunks passes.
+    bool probeImageFile(const std::string& path);
+    bool probeImageData(const uint8_t* data, size_t size);
 
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
@@ -34,6 +39,7 @@ public:
 
 private:
     bool fail(const std::string& why);
+    bool readFile(const std::string& path, std::vector<uint8_t>& bytes);
 
     int m_width = 0;
     int m_height = 0;

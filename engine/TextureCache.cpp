@@ -37,7 +37,9 @@ Texture2D* TextureCache::addImage(const std::string& path)
         return it->second;
 
     Image image;
-    if (!image.initWithImageFile(path)) {
+    // Headless nothing draws the pixels: the size is all that is needed.
+    const bool read = m_keepPixels ? image.initWithImageFile(path) : image.probeImageFile(path);
+    if (!read) {
         Log("cannot load image %s: %s", path.c_str(), image.getError().c_str());
         return nullptr;
     }

@@ -40,8 +40,9 @@ public:
     void removeUnusedTextures();
     size_t getTextureCount() const { return m_textures.size(); }
 
-    // Headless runs need only sizes; a renderer keeps the pixels. Applies to
-    // textures decoded from now on. Off by default.
+    // Headless runs need only sizes: pictures are then probed for their size,
+    // not decoded. A renderer keeps the pixels. Applies to textures loaded
+    // from now on. Off by default.
     void setKeepPixelData(bool keep) { m_keepPixels = keep; }
     bool isKeepingPixelData() const { return m_keepPixels; }
 

@@ -55,30 +55,45 @@ bool Image::fail(const std::string& why)
     return false;
 }
 
-bool Image::readFile(const std::string& path, std::vector<uint8_t>& bytes)
+Image::DecodeHook Image::getDecodeHook()
 {
-    FileUtils* files = FileUtils::getInstance();
-    m_filePath = files->fullPathForFilename(path);
-    if (m_filePath.empty())
-        return fail("file not found");
-    bytes = files->getDataFromFile(m_filePath);
+    return Hook();
+}
+
+bool Image::initWithFileBytes(const std::string& path, const std::string& fullPath, std::vector<uint8_t>& bytes,
+                              const DecodeHook& hook, bool sizeOnly)
+{
+    m_filePath = fullPath;
     if (bytes.empty())
         return fail("file is empty");
-    if (Hook() && !Hook()(path, bytes))
+    if (hook && !hook(path, bytes))
         return fail("refused by the decode hook");
-    return true;
+    return sizeOnly ? probeImageData(bytes.data(), bytes.size()) : initWithImageData(bytes.data(), bytes.size());
+}
+
+bool Image::loadFile(const std::string& path, bool sizeOnly, std::vector<uint8_t>* hooked)
+{
+    FileUtils* files = FileUtils::getInstance();
+    const std::string full = files->fullPathForFilename(path);
+    if (full.empty()) {
+        m_filePath.clear();
+        return fail("file not found");
+    }
+    std::vector<uint8_t> bytes = files->getDataFromFile(full);
+    const bool ok = initWithFileBytes(path, full, bytes, Hook(), sizeOnly);
+    if (hooked)
+        *hooked = std::move(bytes);
+    return ok;
 }
 
 bool Image::initWithImageFile(const std::string& path)
 {
-    std::vector<uint8_t> bytes;
-    return readFile(path, bytes) && initWithImageData(bytes.data(), bytes.size());
+    return loadFile(path, false, nullptr);
 }
 
-bool Image::probeImageFile(const std::string& path)
+bool Image::probeImageFile(const std::string& path, std::vector<uint8_t>* hookedBytes)
 {
-    std::vector<uint8_t> bytes;
-    return readFile(path, bytes) && probeImageData(bytes.data(), bytes.size());
+    return loadFile(path, true, hookedBytes);
 }
 
 bool Image::probeImageData(const uint8_t* data, size_t size)

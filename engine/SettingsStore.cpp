@@ -210,15 +210,16 @@ private:
         std::error_code ec;
         return fs::absolute(path, ec).lexically_normal().string();
     }
+    // Never destroyed: the process's own store closes during static destruction.
     static std::map<std::string, Held>& Table()
     {
-        static std::map<std::string, Held> table;
-        return table;
+        static auto* table = new std::map<std::string, Held>();
+        return *table;
     }
     static std::mutex& Mutex()
     {
-        static std::mutex mutex;
-        return mutex;
+        static auto* mutex = new std::mutex();
+        return *mutex;
     }
 };
 

@@ -19,6 +19,8 @@ namespace {
 
 // Deeper trees are no real animation; cut them off instead of recursing on.
 constexpr int kMaxDepth = 64;
+// Above any screen's rate: a larger fps only makes every step walk more frames.
+constexpr float kMaxFps = 240;
 
 struct KindName { const char* name; StudioKind kind; };
 constexpr KindName kKinds[] = {
@@ -118,7 +120,7 @@ public:
             const char* n = a.name();
             if (std::strcmp(n, "fps") == 0) {
                 float fps = 0;
-                if (ToFloat(a.value(), fps) && fps > 0)
+                if (ToFloat(a.value(), fps) && fps > 0 && fps <= kMaxFps)
                     timeline.fps = fps;
                 else
                     Bad(a, "studio");

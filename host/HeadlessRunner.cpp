@@ -156,6 +156,7 @@ bool HeadlessRunner::Launch()
         // the next start would write them over what this run saves.
         if (auto* loading = dynamic_cast<SceneLoadingData*>(GAME_SCENE_LOADING_THIS))
             loading->CreateGameData();
+        SceneLoadingData::StampVideoWait();
         Director::getInstance()->replaceScene(SlimeLoadingScene::scene(4, m_options.levelMap, m_options.level));
     }
 
@@ -277,6 +278,15 @@ bool HeadlessRunner::Execute(const ScriptCommand& c)
         break;
     case Kind::Video:
         m_bridge->QueueVideoAnswer(c.answer);
+        break;
+    case Kind::Pay:
+        m_bridge->QueuePayAnswer(c.answer);
+        break;
+    case Kind::HostMethod:
+        m_bridge->SetMethodMissing(c.text, c.missing);
+        break;
+    case Kind::Ready:
+        m_bridge->SetReadyAnswer(c.text, c.value);
         break;
     case Kind::UserId:
         m_bridge->ReportUserId(c.text);

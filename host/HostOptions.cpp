@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #ifndef HB_DEFAULT_ASSETS
 #define HB_DEFAULT_ASSETS "assets"
@@ -27,7 +29,9 @@ constexpr LanguageCode kLanguageCodes[] = {
     {"pt", engine::Language::Portuguese},
 };
 
-constexpr int kMaxFrameSide = 16384;
+// A screenshot of the frame is held whole in memory: an 8K screen is the most.
+constexpr int kMaxFrameSide = 8192;
+constexpr unsigned long long kMaxFramePixels = 7680ULL * 4320ULL;
 constexpr int kMapCount = 7;
 constexpr int kLevelsPerMap = 40;
 
@@ -78,8 +82,12 @@ const ValueOption kValueOptions[] = {
          return TakeName(value, &o->scriptPath, "--script needs a file name");
      }},
     {"--frame", [](const std::string& value, HostOptions* o) -> std::string {
-         if (!HostOptions::ParseFrame(value, &o->frame))
+         unsigned long long w = 0, h = 0;
+         if (!ParsePair(value, 'x', ~0ULL, ~0ULL, &w, &h))
              return "--frame wants WIDTHxHEIGHT in pixels (such as 1280x720), got '" + value + "'";
+         if (!HostOptions::ParseFrame(value, &o->frame))
+             return "--frame " + value + " is too large: each side at most " + std::to_string(kMaxFrameSide)
+                    + " pixels and no more than an 8K screen (7680x4320) in all";
          return "";
      }},
     {"--language", [](const std::string& value, HostOptions* o) -> std::string {
@@ -166,7 +174,7 @@ bool HostOptions::ParseLevel(const std::string& text, int* map, int* level)
 bool HostOptions::ParseFrame(const std::string& text, engine::Size* frame)
 {
     unsigned long long w = 0, h = 0;
-    if (!ParsePair(text, 'x', kMaxFrameSide, kMaxFrameSide, &w, &h))
+    if (!ParsePair(text, 'x', kMaxFrameSide, kMaxFrameSide, &w, &h) || w * h > kMaxFramePixels)
         return false;
     *frame = engine::Size(float(w), float(h));
     return true;
@@ -180,6 +188,19 @@ bool HostOptions::ParseLanguage(const std::string& code, engine::Language* langu
             return true;
         }
     }
+    return false;
+}
+
+bool HostOptions::CheckPaths(const HostOptions& options, std::string* error)
+{
+    // Without its assets the game runs on, showing nothing: say so instead.
+    std::error_code ec;
+    const auto status = std::filesystem::status(options.assetsDir, ec);
+    if (status.type() == std::filesystem::file_type::directory)
+        return true;
+    *error = "the assets folder '" + options.assetsDir + "' "
+             + (status.type() == std::filesystem::file_type::not_found || ec ? "does not exist" : "is not a folder")
+             + " (name the game's assets with --assets DIR)";
     return false;
 }
 
@@ -247,7 +268,8 @@ std::string HostOptions::Usage()
            "  --script FILE         the script to run (default: standard input)\n"
            "  --demo                run the built-in demo script instead\n"
            "  --screenshot FILE     after the script, draw the frame into a PNG (headless only)\n"
-           "  --frame WxH           screen (window) size in pixels (default 1280x720)\n"
+           "  --frame WxH           screen (window) size in pixels (default 1280x720; each side up\n"
+           "                        to 8192, no more than 7680x4320 in all)\n"
            "  --language CODE       device language: en zh zh-Hant ja ko de fr it es ru pt (default en)\n"
            "  --store DIR           directory of the settings store (default: the writable dir;\n"
            "                        the demo keeps its store in memory unless this is given)\n"
@@ -274,7 +296,12 @@ std::string HostOptions::Usage()
            "  back                         the back key, then one frame\n"
            "  login ANSWER                 how the host answers the next login\n"
            "  video ANSWER                 how the host answers the next rewarded video\n"
+           "  pay ANSWER                   how the host answers the next payment\n"
            "                               ANSWER: success, failure, none or missing\n"
+           "  method NAME missing|present  the host lacks its method NAME from now on, or has it\n"
+           "                               again (such as PlayZephVideoMsg)\n"
+           "  ready NAME N                 what a readiness method answers (ReadyAdmobVideo,\n"
+           "                               IsZephVideoReadyMeg; 1 ready, the default)\n"
            "  userid TEXT                  the host reports a user id\n"
            "  background | foreground      the app goes to the background or comes back\n"
            "  dump tree|store|log          print the scene tree, the settings store or the audio calls\n"

@@ -35,8 +35,11 @@ struct HostOptions
     static bool ParseDate(const std::string& text, int64_t* seconds);
     // "MAP:LEVEL", such as "1:2": map 1 to 7, level 1 to 40.
     static bool ParseLevel(const std::string& text, int* map, int* level);
-    // "1280x720".
+    // "1280x720": each side from 1 to 8192, at most 7680 x 4320 pixels in all.
     static bool ParseFrame(const std::string& text, engine::Size* frame);
+    // What the options name on disk is there: the assets folder. On failure
+    // *error says what is wrong and false is returned.
+    static bool CheckPaths(const HostOptions& options, std::string* error);
     // "en", "zh", "zh-Hant", "ja", "ko", "de", "fr", "it", "es", "ru", "pt".
     static bool ParseLanguage(const std::string& code, engine::Language* language);
 

@@ -1,7 +1,13 @@
 #include "host/HostScript.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -28,6 +34,9 @@ constexpr CommandForm kForms[] = {
     {"back", Kind::Back, ""},
     {"login", Kind::Login, "success|failure|none|missing"},
     {"video", Kind::Video, "success|failure|none|missing"},
+    {"pay", Kind::Pay, "success|failure|none|missing"},
+    {"method", Kind::HostMethod, "NAME missing|present"},
+    {"ready", Kind::Ready, "NAME N"},
     {"userid", Kind::UserId, "TEXT"},
     {"background", Kind::Background, ""},
     {"foreground", Kind::Foreground, ""},
@@ -73,9 +82,10 @@ std::string StripComment(const std::string& line)
     return trimmed;
 }
 
+// A decimal number ("2.5", "-3", "1e2"); hex, "inf" and "nan" are typing slips too.
 bool ParseNumber(const std::string& word, float* value)
 {
-    if (word.empty())
+    if (word.empty() || word.find_first_not_of("0123456789.+-eE") != std::string::npos)
         return false;
     char* end = nullptr;
     const float v = std::strtof(word.c_str(), &end);
@@ -95,6 +105,44 @@ const char* HostScript::DemoText()
            "wait 6\n"
            "dump tree\n"
            "dump store\n";
+}
+
+bool HostScript::ReadText(const std::string& path, std::string* text, std::string* error)
+{
+    const std::string what = path.empty() ? std::string("the script on standard input")
+                                          : "script '" + path + "'";
+    auto fail = [&](const std::string& why) {
+        *error = "cannot read " + what + ": " + why;
+        return false;
+    };
+    std::FILE* file = path.empty() ? stdin : std::fopen(path.c_str(), "rb");
+    if (!file)
+        return fail(std::strerror(errno));
+    // Read errors come back as a closed file, never as an exception or a hang on a folder.
+    struct stat info{};
+    const bool folder = fstat(fileno(file), &info) == 0 && S_ISDIR(info.st_mode);
+    std::string bytes;
+    bool tooLarge = false;
+    char buffer[65536];
+    size_t n = 0;
+    while (!folder && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        if (bytes.size() + n > kMaxBytes) {
+            tooLarge = true;
+            break;
+        }
+        bytes.append(buffer, n);
+    }
+    const int readError = std::ferror(file) ? errno : 0;
+    if (file != stdin)
+        std::fclose(file);
+    if (folder)
+        return fail("it is a folder");
+    if (tooLarge)
+        return fail("it is larger than " + std::to_string(kMaxBytes >> 20) + " MB");
+    if (readError)
+        return fail(std::strerror(readError));
+    *text = std::move(bytes);
+    return true;
 }
 
 HostScript HostScript::Parse(const std::string& text)
@@ -206,7 +254,8 @@ void HostScript::ParseLine(const std::string& raw, int number)
             return usage();
         break;
     case Kind::Login:
-    case Kind::Video: {
+    case Kind::Video:
+    case Kind::Pay: {
         if (argc != 1)
             return usage();
         const AnswerWord* found = nullptr;
@@ -219,6 +268,39 @@ void HostScript::ParseLine(const std::string& raw, int number)
             return;
         }
         command.answer = found->answer;
+        break;
+    }
+    case Kind::HostMethod: {
+        if (argc != 2)
+            return usage();
+        const auto& names = DesktopHostBridge::MethodNames();
+        if (std::find(names.begin(), names.end(), words[1]) == names.end()) {
+            m_errors.push_back(where + "'method': the host has no method '" + words[1] + "'");
+            return;
+        }
+        if (words[2] != "missing" && words[2] != "present")
+            return usage();
+        command.text = words[1];
+        command.missing = words[2] == "missing";
+        break;
+    }
+    case Kind::Ready: {
+        if (argc != 2)
+            return usage();
+        if (!DesktopHostBridge::IsReadinessMethod(words[1])) {
+            m_errors.push_back(where + "'ready': '" + words[1]
+                               + "' is not a readiness method (ReadyAdmobVideo, IsZephVideoReadyMeg)");
+            return;
+        }
+        float value = 0;
+        if (!numberAt(2, &value))
+            return;
+        if (value != std::floor(value) || std::fabs(value) > 1e9f) {
+            m_errors.push_back(where + "'ready': wants a whole number, got '" + words[2] + "'");
+            return;
+        }
+        command.text = words[1];
+        command.value = int(value);
         break;
     }
     case Kind::UserId:

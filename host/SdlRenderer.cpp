@@ -514,6 +514,8 @@ void SdlRenderer::DrawLabel(engine::Label* label, const AffineTransform& world, 
     look.v = label->getVerticalAlignment();
     const Size dims = label->getDimensions();
     look.fitsBox = dims.width > 0 || dims.height > 0;
+    look.anchor = label->getAnchorPoint();
+    look.lineHeight = label->getLineHeight();
     look.wrapWidth = label->getMaxLineWidth();
     if (dims.width > 0 && (look.wrapWidth <= 0 || dims.width < look.wrapWidth))
         look.wrapWidth = dims.width;
@@ -544,6 +546,7 @@ void SdlRenderer::DrawText(const std::string& text, const TextLook& look, const 
     const float perPoint = float(request.pixelSize) / look.fontSize;
     request.outline = look.outline > 0 ? std::max(1, int(std::lround(look.outline * perPoint))) : 0;
     request.wrapWidth = look.wrapWidth > 0 ? int(std::lround(look.wrapWidth * perPoint)) : 0;
+    request.lineHeight = look.lineHeight > 0 ? std::max(1, int(std::lround(look.lineHeight * perPoint))) : 0;
     request.align = look.h;
     const SdlTextCache::Rendered& r = m_texts->Get(request);
     if (!r.fill)
@@ -551,15 +554,21 @@ void SdlRenderer::DrawText(const std::string& text, const TextLook& look, const 
 
     using H = engine::TextHAlignment;
     using V = engine::TextVAlignment;
+    // The lines' own boxes are placed; glyphs taller than a line reach out by the overhang.
     const float w = float(r.width) / perPoint, h = float(r.height) / perPoint;
-    float x = (box.size.width - w) / 2, y = (box.size.height - h) / 2;
-    // A label sized by its own text keeps the real glyphs centred on the measured box.
+    const float overhang = float(r.overhang) / perPoint;
+    const float lines = h - 2 * overhang;
+    float x = 0, y = 0;
     if (look.fitsBox) {
-        x = look.h == H::LEFT ? 0 : look.h == H::RIGHT ? box.size.width - w : x;
-        y = look.v == V::TOP ? box.size.height - h : look.v == V::BOTTOM ? 0 : y;
+        x = look.h == H::LEFT ? 0 : look.h == H::RIGHT ? box.size.width - w : (box.size.width - w) / 2;
+        y = look.v == V::TOP ? box.size.height - lines : look.v == V::BOTTOM ? 0 : (box.size.height - lines) / 2;
+    } else {
+        // A label sized by its own text keeps the real lines where its anchor says.
+        x = look.anchor.x * (box.size.width - w);
+        y = look.anchor.y * (box.size.height - lines);
     }
     x += box.origin.x;
-    y += box.origin.y;
+    y += box.origin.y - overhang;
     static const SDL_FPoint kWhole[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     if (look.shadow && look.shadowColor.a > 0)
         DrawTexturedRect(r.fill, Rect(x + look.shadowOffset.width, y + look.shadowOffset.height, w, h), kWhole,

@@ -78,8 +78,10 @@ private:
         float fontSize = 12;
         engine::TextHAlignment h = engine::TextHAlignment::CENTER;
         engine::TextVAlignment v = engine::TextVAlignment::CENTER;
-        bool fitsBox = true;      // aligned in the box; else centred on it
+        bool fitsBox = true;      // aligned in the box; else placed on it by the anchor
+        engine::Vec2 anchor{0.5f, 0.5f};
         float wrapWidth = 0;      // points, 0 for newlines only
+        float lineHeight = 0;     // points from line to line, 0 the font's own
         engine::Color4B color;
         int outline = 0;
         engine::Color4B outlineColor;

@@ -12,7 +12,9 @@ struct SDL_Texture;
 class SdlFontBook;
 
 // Rendered text, white on clear so that vertex colours tint it: the fill and,
-// for outlined text, the outline behind it. Kept by what was rendered, so
+// for outlined text, the outline behind it. Lines break at newlines and, with
+// a wrap width, between words (or between characters of a word too long, and
+// of scripts written without spaces). Kept by what was rendered, so
 // labels showing the same text share it; text not drawn for a while is freed.
 class SdlTextCache
 {
@@ -27,6 +29,7 @@ public:
         int pixelSize = 0;
         int outline = 0;          // pixels, 0 for none
         int wrapWidth = 0;        // pixels, 0 wraps at newlines only
+        int lineHeight = 0;       // pixels from one line to the next, 0 the font's own
         engine::TextHAlignment align = engine::TextHAlignment::LEFT;
     };
     struct Rendered
@@ -37,6 +40,9 @@ public:
         int height = 0;
         int outlineWidth = 0;             // pixels of the outline, which is larger
         int outlineHeight = 0;
+        // The lines' own boxes (lines x line height) sit inside the fill this
+        // far from its top and bottom: glyphs taller than a line reach out.
+        int overhang = 0;
     };
 
     SdlTextCache(SDL_Renderer* renderer, SdlFontBook& fonts);
@@ -54,7 +60,9 @@ private:
         uint64_t lastUsed = 0;
     };
 
-    SDL_Texture* Render(const Request& request, int outline, int* width, int* height);
+    // The text laid out line by line: each line aligned in the widest, the
+    // lines the line height apart.
+    SDL_Texture* Render(const Request& request, int outline, int* width, int* height, int* overhang);
     static void Free(Rendered& rendered);
 
     SDL_Renderer* m_renderer;

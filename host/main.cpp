@@ -1,6 +1,4 @@
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 #include "host/DesktopWindow.h"
@@ -10,21 +8,13 @@
 
 namespace {
 
-bool ReadScript(const HostOptions& options, std::string* text)
+bool ReadScript(const HostOptions& options, std::string* text, std::string* error)
 {
     if (options.demo) {
         *text = HostScript::DemoText();
         return true;
     }
-    if (options.scriptPath.empty()) {
-        *text = std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return true;
-    }
-    std::ifstream in(options.scriptPath, std::ios::binary);
-    if (!in)
-        return false;
-    *text = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    return HostScript::ReadText(options.scriptPath, text, error);
 }
 
 } // namespace
@@ -40,6 +30,10 @@ int main(int argc, char** argv)
     if (options.help) {
         std::cout << HostOptions::Usage();
         return HeadlessRunner::kExitDone;
+    }
+    if (!HostOptions::CheckPaths(options, &error)) {
+        std::cerr << "hearthbrew: " << error << "\n";
+        return HeadlessRunner::kExitBadInput;
     }
     const bool bare = argc == 1;
     if (!options.headless && (options.demo || !options.scriptPath.empty())) {
@@ -58,8 +52,8 @@ int main(int argc, char** argv)
     }
 
     std::string text;
-    if (!ReadScript(options, &text)) {
-        std::cerr << "hearthbrew: cannot read script '" << options.scriptPath << "'\n";
+    if (!ReadScript(options, &text, &error)) {
+        std::cerr << "hearthbrew: " << error << "\n";
         return HeadlessRunner::kExitBadInput;
     }
     // Run checks the script whole first: a bad line stops it before the game starts.

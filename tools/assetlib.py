@@ -105,12 +105,13 @@ def _glyph(char):
     return _GLYPHS.get(char.upper(), _GLYPHS["?"]).split()
 
 
-def _pieces(text):
-    """The words of a name, each with the '_', '-' or '/' after it."""
+def _pieces(text, breaks="_-/"):
+    """The words of a name, each with the break character after it ('_', '-'
+    or '/' unless the caller names others)."""
     pieces, piece = [], ""
     for c in text:
         piece += c
-        if c in "_-/":
+        if c in breaks:
             pieces.append(piece)
             piece = ""
     if piece:
@@ -118,10 +119,10 @@ def _pieces(text):
     return pieces
 
 
-def _wrap(text, per_line):
+def _wrap(text, per_line, breaks="_-/"):
     """Lines of at most per_line characters, broken between words where it can."""
     lines, line = [], ""
-    for piece in _pieces(text):
+    for piece in _pieces(text, breaks):
         while len(piece) > per_line:
             if line:
                 lines.append(line)
@@ -137,7 +138,7 @@ def _wrap(text, per_line):
     return lines
 
 
-def _text_layout(text, width, height, margin):
+def _text_layout(text, width, height, margin, breaks="_-/"):
     """(scale, lines) of the largest text that fits the box, words kept whole
     where any scale allows it; the first lines at the smallest scale when
     nothing fits whole; None when not one glyph fits."""
@@ -147,8 +148,8 @@ def _text_layout(text, width, height, margin):
             rows = (height - 2 * margin + scale) // ((_GLYPH_H + 1) * scale)
             if per_line < 1 or rows < 1:
                 continue
-            lines = _wrap(text, per_line)
-            if whole_words and any(len(p) > per_line for p in _pieces(text)):
+            lines = _wrap(text, per_line, breaks)
+            if whole_words and any(len(p) > per_line for p in _pieces(text, breaks)):
                 continue
             if len(lines) <= rows:
                 return scale, lines
@@ -157,11 +158,11 @@ def _text_layout(text, width, height, margin):
     return None
 
 
-def _draw_text(pixels, width, height, text, colour, margin=2, box=None):
+def _draw_text(pixels, width, height, text, colour, margin=2, box=None, breaks="_-/"):
     """Writes text, centred, into pixels (a bytearray of RGBA rows without
     filter bytes) within box (x, y, w, h; the whole picture by default)."""
     bx, by, bw, bh = box or (0, 0, width, height)
-    layout = _text_layout(text, bw, bh, margin)
+    layout = _text_layout(text, bw, bh, margin, breaks)
     if not layout:
         return
     scale, lines = layout
@@ -202,7 +203,7 @@ def _rows(width, height, pixels):
     return b"".join(b"\x00" + bytes(pixels[y * stride:(y + 1) * stride]) for y in range(height))
 
 
-def labelled_pixels(width, height, rgba, name):
+def labelled_pixels(width, height, rgba, name, breaks="_-/"):
     """RGBA rows (no filter bytes) of a placeholder: its colour, a darker
     rim and its name. A see-through placeholder (a touch area) stays blank."""
     colour = _rgba(rgba)
@@ -220,7 +221,7 @@ def labelled_pixels(width, height, rgba, name):
     # Half way to the contrasting ink: readable, yet quieter than the game's own labels on top.
     ink = _ink_for(colour)
     soft = tuple((a + b) // 2 for a, b in zip(colour[:3], ink[:3])) + (max(colour[3], 160),)
-    _draw_text(pixels, width, height, name, soft, margin=thick + 1)
+    _draw_text(pixels, width, height, name, soft, margin=thick + 1, breaks=breaks)
     return pixels
 
 
@@ -229,10 +230,10 @@ def pixels_png(width, height, pixels):
     return _png(width, height, _rows(width, height, pixels))
 
 
-def labelled_png(width, height, rgba, name):
+def labelled_png(width, height, rgba, name, breaks="_-/"):
     if width < 1 or height < 1:
         raise ValueError("picture of %d x %d" % (width, height))
-    return pixels_png(width, height, labelled_pixels(width, height, rgba, name))
+    return pixels_png(width, height, labelled_pixels(width, height, rgba, name, breaks))
 
 
 def placeholder_name(path):
@@ -418,6 +419,49 @@ def named_png(width, height, rgba, text, border=True, band=None):
     """A placeholder of one colour with its name written in its corner and a
     one-pixel frame. band = (top, rgba): rows from top downwards take that
     colour instead (a see-through picture with a solid part)."""
+    return pixels_png(width, height, _named_pixels(width, height, rgba, text, border, band))
+
+
+def part_png(width, height, region, rgba, text):
+    """A see-through picture of width x height with one named part: the box
+    region = (left, top, width, height) in the colour, framed and named. Parts
+    of one dish drawn over each other on the same spot each keep their place."""
+    left, top, w, h = region
+    part = _named_pixels(w, h, rgba, text, True, None)
+    pixels = bytearray(bytes((255, 255, 255, 0)) * (width * height))
+    for y in range(h):
+        if 0 <= top + y < height:
+            for x in range(w):
+                if 0 <= left + x < width:
+                    at, src = ((top + y) * width + left + x) * 4, (y * w + x) * 4
+                    pixels[at:at + 4] = part[src:src + 4]
+    return pixels_png(width, height, pixels)
+
+
+def write_part_png(path, width, height, region, rgba, text):
+    return write_bytes(path, part_png(width, height, region, rgba, text))
+
+
+def framed_png(width, height, rgba, text, rim=3, strip=16):
+    """A see-through picture with a rim in the colour and its name on a strip
+    along its top: a glass or a frame whose content shows through."""
+    pixels = bytearray(bytes((255, 255, 255, 0)) * (width * height))
+    solid = bytes(_rgba(rgba))
+    for y in range(height):
+        for x in range(width):
+            if x < rim or x >= width - rim or y < rim or y >= height - rim:
+                at = (y * width + x) * 4
+                pixels[at:at + 4] = solid
+    label = _named_pixels(width, strip, rgba, text, True, None)
+    pixels[:len(label)] = label
+    return pixels_png(width, height, pixels)
+
+
+def write_framed_png(path, width, height, rgba, text):
+    return write_bytes(path, framed_png(width, height, rgba, text))
+
+
+def _named_pixels(width, height, rgba, text, border, band):
     colour = _rgba(rgba)
     pixels = bytearray(bytes(colour) * (width * height))
 
@@ -457,12 +501,7 @@ def named_png(width, height, rgba, text, border=True, band=None):
                         for sy in range(scale):
                             for sx in range(scale):
                                 put(left + (4 * n + gx) * scale + sx, text_top + gy * scale + sy, ink)
-    rows = bytearray()
-    stride = width * 4
-    for y in range(height):
-        rows.append(0)
-        rows.extend(pixels[y * stride:(y + 1) * stride])
-    return _png(width, height, bytes(rows))
+    return pixels
 
 
 def write_named_png(path, width, height, rgba, text=None, border=True, band=None):

@@ -358,10 +358,13 @@ def forest_soups():
     return soups
 
 
+# Sauce goes on cut food, plain or hot: cut fish, cut octopus and their
+# flamed forms.
+OCEAN_SAUCED = (2, 4, 8, 12)
 OCEAN_PLATES = ([(m, 0, 0) for m in range(1, 13)] +          # rows 5-16
                 [(m, 11, 0) for m in range(1, 13)] +         # rows 17-28
-                [(m, 0, 12) for m in range(1, 5)] +          # rows 29-32
-                [(m, 11, 12) for m in range(1, 5)])          # rows 33-36
+                [(m, 0, 12) for m in OCEAN_SAUCED] +         # rows 29-32
+                [(m, 11, 12) for m in OCEAN_SAUCED])         # rows 33-36
 
 
 def slice_combos():
@@ -509,7 +512,7 @@ def dishes_of(m):
                 needs.append(6)
             if main in (6, 8, 10, 12):
                 needs.append(5)
-            price = p(9) if main < 9 else p(10)
+            price = p(10) if octopus else p(9)
             if coconut:
                 needs.append(11)
                 price += p(11)

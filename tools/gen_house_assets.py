@@ -34,127 +34,148 @@ BACKGROUNDS = [
     ("GameScene/Decotate/Desktop_Set.png", 1280, 720, (230, 215, 190), None),
 ]
 
+# (file, width, height, name shown[, colour]): each picture says what it is,
+# in the player's words; the colour, where given, is the goods' own.
 PICTURES = [
     # scenery
-    ("GameScene/BackGround/bg_0_0.png", 200, 160),
-    ("GameScene/BackGround/bg_2_0.png", 300, 120),
-    ("GameScene/BackGround/unlock_kaolu.png", 100, 80),
-    ("GameScene/BackGround/saizi.png", 76, 90),
-    ("GameScene/BackGround/Num_0.png", 30, 34),
-    ("GameScene/BackGround/Num_1.png", 30, 34),
-    ("GameScene/BackGround/Num_2.png", 30, 34),
+    ("GameScene/BackGround/bg_0_0.png", 200, 160, "GRILL"),
+    ("GameScene/BackGround/bg_2_0.png", 300, 120, "DRINK SHELF"),
+    ("GameScene/BackGround/unlock_kaolu.png", 100, 80, "LOCKED GRILL"),
+    ("GameScene/BackGround/saizi.png", 76, 90, "NO BOTTLE"),
+    ("GameScene/BackGround/Num_0.png", 30, 34, "1"),
+    ("GameScene/BackGround/Num_1.png", 30, 34, "2"),
+    ("GameScene/BackGround/Num_2.png", 30, 34, "3"),
     # decorations: bought (id_*) and the plain pieces shown until then (w_*)
-    ("GameScene/Decotate/id_0.png", 1100, 120),
-    ("GameScene/Decotate/id_0_0.png", 160, 60),
-    ("GameScene/Decotate/id_1.png", 220, 120),
-    ("GameScene/Decotate/id_2.png", 200, 140),
-    ("GameScene/Decotate/id_3.png", 160, 150),
-    ("GameScene/Decotate/id_4.png", 150, 160),
-    ("GameScene/Decotate/id_5.png", 180, 200),
-    ("GameScene/Decotate/id_6.png", 220, 110),
-    ("GameScene/Decotate/w_table_ditan2.png", 200, 100),
-    ("GameScene/Decotate/w_box.png", 150, 120),
-    ("GameScene/Decotate/w_shugen_saozhu.png", 170, 140),
-    ("GameScene/Decotate/w_books.png", 160, 150),
-    ("GameScene/Decotate/w_table_ditan.png", 220, 100),
-    ("GameScene/Decotate/d_huo.png", 120, 90),
-    ("GameScene/Decotate/d_ri.png", 220, 160),
-    ("GameScene/Decotate/d_ye.png", 220, 160),
-    # conveyor belt
-    ("GameScene/Conveyor/csd_1.png", 1280, 60),
-    ("GameScene/Conveyor/table_0.png", 1280, 90),
-    ("GameScene/Conveyor/table_1.png", 1280, 40),
+    ("GameScene/Decotate/id_0.png", 1100, 120, "LANTERNS"),
+    ("GameScene/Decotate/id_0_0.png", 160, 60, "LANTERN GLOW"),
+    ("GameScene/Decotate/id_1.png", 220, 120, "NEW RUG"),
+    ("GameScene/Decotate/id_2.png", 200, 140, "NEW CHEST"),
+    ("GameScene/Decotate/id_3.png", 160, 150, "PLANT"),
+    ("GameScene/Decotate/id_4.png", 150, 160, "CUPBOARD"),
+    ("GameScene/Decotate/id_5.png", 180, 200, "BOOKCASE"),
+    ("GameScene/Decotate/id_6.png", 220, 110, "TABLECLOTH"),
+    ("GameScene/Decotate/w_table_ditan2.png", 200, 100, "OLD RUG"),
+    ("GameScene/Decotate/w_box.png", 150, 120, "OLD BOX"),
+    ("GameScene/Decotate/w_shugen_saozhu.png", 170, 140, "STUMP AND BROOM"),
+    ("GameScene/Decotate/w_books.png", 160, 150, "OLD BOOKS"),
+    ("GameScene/Decotate/w_table_ditan.png", 220, 100, "OLD CLOTH"),
+    ("GameScene/Decotate/d_huo.png", 120, 90, "HEARTH FIRE"),
+    ("GameScene/Decotate/d_ri.png", 220, 160, "WINDOW DAY"),
+    ("GameScene/Decotate/d_ye.png", 220, 160, "WINDOW NIGHT"),
+    # conveyor belt: the back table is see-through above the belt, so the
+    # customers' patience bars behind it stay in sight
+    ("GameScene/Conveyor/csd_1.png", 1280, 60, "BELT"),
+    ("GameScene/Conveyor/table_1.png", 1280, 40, "BELT EDGE"),
     # station pictures
-    ("GameScene/MovGoods/Goods_0_pile.png", 130, 80),
-    ("GameScene/MovGoods/Goods_3_pile.png", 160, 100),
-    ("GameScene/MovGoods/Goods_4_pile.png", 120, 100),
-    ("GameScene/MovGoods/Goods_5_pile.png", 120, 100),
-    ("GameScene/MovGoods/Goods_6.png", 60, 50),
-    ("GameScene/MovGoods/Goods_7.png", 100, 60),
-    ("GameScene/MovGoods/Goods_7_m.png", 70, 50),
-    ("GameScene/MovGoods/Goods_8.png", 100, 60),
-    ("GameScene/MovGoods/Goods_8_m.png", 70, 50),
-    ("GameScene/MovGoods/Goods_9.png", 70, 90),
-    ("GameScene/MovGoods/Goods_10.png", 70, 90),
-    ("GameScene/MovGoods/Goods_11.png", 70, 90),
-    ("GameScene/MovGoods/qiu_1.png", 50, 50),
-    ("GameScene/MovGoods/qiu_2.png", 50, 50),
-    ("GameScene/MovGoods/qiu_3.png", 50, 50),
-    ("GameScene/MovGoods/tang_0.png", 34, 30),
-    ("GameScene/MovGoods/tang_1.png", 34, 30),
-    ("GameScene/MovGoods/tang_2.png", 34, 30),
-    ("GameScene/MovGoods/Kaolu/pt_0.png", 100, 70),
-    ("GameScene/MovGoods/Kaolu/pt_1.png", 100, 70),
-    ("GameScene/MovGoods/Kaolu/pt_2.png", 100, 70),
-    ("GameScene/MovGoods/Kaolu/long_0.png", 100, 70),
-    ("GameScene/MovGoods/Kaolu/long_1.png", 100, 70),
-    ("GameScene/MovGoods/Kaolu/long_2.png", 100, 70),
-    ("GameScene/MovGoods/Kaorou/pro_bg.png", 42, 42),
-    ("GameScene/MovGoods/Kaorou/pro_ripe.png", 36, 36),
-    ("GameScene/MovGoods/Kaorou/pro_burnt.png", 36, 36),
-    ("GameScene/MovGoods/Panzi/panzi_table.png", 160, 86),
-    ("GameScene/MovGoods/Panzi/panzi_shui.png", 100, 60),
-    ("GameScene/MovGoods/Panzi/tang_base.png", 100, 50),
-    ("GameScene/MovGoods/Panzi/tang_top.png", 100, 50),
-    ("GameScene/MovGoods/Panzi/unlock_panzi.png", 160, 86),
-    ("GameScene/MovGoods/Panzi/mater_4.png", 90, 40),
-    ("GameScene/MovGoods/Panzi/mater_5.png", 90, 40),
-    ("GameScene/MovGoods/Panzi/mater_6.png", 90, 40),
-    ("GameScene/MovGoods/Panzi/mater_7.png", 80, 30),
-    ("GameScene/MovGoods/Panzi/mater_8.png", 80, 30),
-    ("GameScene/MovGoods/Pingzi/ping_null.png", 68, 96),
-    ("GameScene/MovGoods/Pingzi/w_null.png", 56, 60),
-    ("GameScene/MovGoods/Pingzi/w_0.png", 56, 60),
-    ("GameScene/MovGoods/Pingzi/w_1.png", 56, 60),
-    ("GameScene/MovGoods/Pingzi/w_2.png", 56, 60),
-    ("GameScene2/MovGoods/tang_0.png", 34, 30),
-    ("GameScene2/MovGoods/tang_1.png", 34, 30),
-    ("GameScene3/MovGoods/tang.png", 34, 30),
-    ("GameScene4/MovGoods/table_candies.png", 34, 30),
+    ("GameScene/MovGoods/Goods_0_pile.png", 130, 80, "PLATES", (215, 215, 205)),
+    ("GameScene/MovGoods/Goods_3_pile.png", 160, 100, "FRYING"),
+    ("GameScene/MovGoods/Goods_4_pile.png", 120, 100, "RAW MEAT", (200, 90, 80)),
+    ("GameScene/MovGoods/Goods_5_pile.png", 120, 100, "RAW DRAGON", (150, 90, 180)),
+    ("GameScene/MovGoods/Goods_6.png", 60, 50, "FRIES", (240, 200, 60)),
+    ("GameScene/MovGoods/Goods_7.png", 100, 60, "RED CHILI", (220, 40, 40)),
+    ("GameScene/MovGoods/Goods_7_m.png", 70, 50, "CHILI", (220, 40, 40)),
+    ("GameScene/MovGoods/Goods_8.png", 100, 60, "GREENS", (70, 170, 60)),
+    ("GameScene/MovGoods/Goods_8_m.png", 70, 50, "GREENS", (70, 170, 60)),
+    ("GameScene/MovGoods/Goods_9.png", 70, 90, "RED DUST", (220, 50, 50)),
+    ("GameScene/MovGoods/Goods_10.png", 70, 90, "BLUE DUST", (60, 110, 230)),
+    ("GameScene/MovGoods/Goods_11.png", 70, 90, "GOLD DUST", (235, 185, 40)),
+    ("GameScene/MovGoods/qiu_1.png", 50, 50, "BALL 1"),
+    ("GameScene/MovGoods/qiu_2.png", 50, 50, "BALL 2"),
+    ("GameScene/MovGoods/qiu_3.png", 50, 50, "BALL 3"),
+    ("GameScene/MovGoods/tang_0.png", 34, 30, "CANDY"),
+    ("GameScene/MovGoods/tang_1.png", 34, 30, "CANDY"),
+    ("GameScene/MovGoods/tang_2.png", 34, 30, "CANDY"),
+    ("GameScene/MovGoods/Kaolu/pt_0.png", 100, 70, "MEAT RAW"),
+    ("GameScene/MovGoods/Kaolu/pt_1.png", 100, 70, "MEAT DONE"),
+    ("GameScene/MovGoods/Kaolu/pt_2.png", 100, 70, "MEAT BURNT"),
+    ("GameScene/MovGoods/Kaolu/long_0.png", 100, 70, "DRAGON RAW"),
+    ("GameScene/MovGoods/Kaolu/long_1.png", 100, 70, "DRAGON DONE"),
+    ("GameScene/MovGoods/Kaolu/long_2.png", 100, 70, "DRAGON BURNT"),
+    ("GameScene/MovGoods/Kaorou/pro_bg.png", 42, 42, ""),
+    ("GameScene/MovGoods/Kaorou/pro_ripe.png", 36, 36, "COOK"),
+    ("GameScene/MovGoods/Kaorou/pro_burnt.png", 36, 36, "BURN"),
+    ("GameScene/MovGoods/Panzi/unlock_panzi.png", 160, 86, "LOCKED PLATE"),
+    ("GameScene2/MovGoods/tang_0.png", 34, 30, "CANDY"),
+    ("GameScene2/MovGoods/tang_1.png", 34, 30, "CANDY"),
+    ("GameScene3/MovGoods/tang.png", 34, 30, "CANDY"),
+    ("GameScene4/MovGoods/table_candies.png", 34, 30, "CANDY"),
     # tutorials
-    ("GameTeach/teach_info_bg.png", 270, 180),
-    ("GameTeach/teach_info_bg_big.png", 355, 180),
-    ("GameTeach/arrow.png", 40, 60),
+    ("GameTeach/teach_info_bg.png", 270, 180, ""),
+    ("GameTeach/teach_info_bg_big.png", 355, 180, ""),
+    ("GameTeach/arrow.png", 40, 60, ""),
     # candy jar
-    ("GameCommon/CandiesMater/CandNeed.png", 90, 110),
-    ("GameCommon/CandiesMater/Price_Drill.png", 40, 40),
-    # pictures inside the studio files and particles
-    ("GameAct/Communal/TrashRes/trash_can.png", 110, 90),
-    ("GameAct/Communal/TrashRes/trash_lid.png", 120, 24),
-    ("GameAct/Communal/LazhuRes/flame.png", 26, 44),
-    ("GameAct/Communal/ElfinRes/elfin.png", 90, 110),
-    ("GameAct/Scene_1_Act/MofaRes/circle.png", 200, 110),
-    ("GameAct/Scene_1_Act/MofaRes/spark.png", 60, 60),
-    ("GameAct/NewTeachAct/TeachArrowsRes/arrows.png", 80, 60),
-    ("Plist/kaolu_1.png", 16, 16),
-    ("Plist/yan_b.png", 16, 16),
-    ("Plist/yan_h.png", 16, 16),
+    ("GameCommon/CandiesMater/CandNeed.png", 90, 110, "MORE CANDY"),
+    ("GameCommon/CandiesMater/Price_Drill.png", 40, 40, "GEM"),
+    # pictures inside the studio files
+    ("GameAct/Communal/TrashRes/trash_can.png", 110, 90, "TRASH"),
+    ("GameAct/Communal/TrashRes/trash_lid.png", 120, 24, "LID"),
+    ("GameAct/Communal/LazhuRes/flame.png", 26, 44, ""),
+    ("GameAct/Communal/ElfinRes/elfin.png", 90, 110, "GUIDE"),
+    ("GameAct/Scene_1_Act/MofaRes/circle.png", 200, 110, "MAGIC CIRCLE"),
+    ("GameAct/Scene_1_Act/MofaRes/spark.png", 60, 60, ""),
+    ("GameAct/NewTeachAct/TeachArrowsRes/arrows.png", 80, 60, ">>"),
 ]
 
-# Hit boxes: see-through pictures the stations test touches against, each at
-# the point named beside it (on bg_2 unless said otherwise).
-HIT_BOXES = [
-    ("GameScene/GoodsTouch/t_trash.png", 110, 100),       # (240, 50)
-    ("GameScene/GoodsTouch/mofazhen.png", 180, 100),      # (690, 337)
-    ("GameScene/GoodsTouch/panzi_pile.png", 100, 70),     # plates (578, 59), chili (695, 57), green (809, 57)
-    ("GameScene/GoodsTouch/panzi_table.png", 160, 86),    # plates (597, 159) (799, 159) (608, 251) (781, 251)
-    ("GameScene/GoodsTouch/rou_pile.png", 110, 100),      # (122, 290), (98, 162)
-    ("GameScene/GoodsTouch/k_rou.png", 96, 66),           # on each grill piece
-    ("GameScene/GoodsTouch/pingzi.png", 76, 60),          # bottles, row 11 + b up 5
-    ("GameScene/GoodsTouch/pingzi2.png", 76, 60),         # bottles, row 11 + b up 25
-    ("GameScene/GoodsTouch/t_dust.png", 85, 90),          # (974, 244) (1067, 244) (1160, 244)
-    ("GameScene/GoodsTouch/k_mianbao.png", 140, 50),      # fryer (1000, 97)
-    ("GameScene/GoodsTouch/t_mianbao.png", 170, 40),      # fries table (1010, 136)
-    ("GameScene/GoodsTouch/t_qiu.png", 56, 60),           # balls (356, 46) (485, 46)
-    ("GameScene/GoodsTouch/t_qiu2.png", 56, 60),          # ball (420, 46)
-    ("GameScene/GoodsTouch/t_candies.png", 90, 120),      # candy jar (1190, 92)
-    ("GameScene/GoodsTouch/t_lazhu.png", 40, 70),         # candles (551, 315) (832, 313)
-    # the candy jars of maps 2 to 4 share the house jar's code
-    ("GameScene2/GoodsTouch/t_candies.png", 110, 90),     # (1085, 66)
-    ("GameScene3/GoodsTouch/tp_panzi.png", 150, 70),      # (974, 57)
-    ("GameScene4/GoodsTouch/t_candies.png", 110, 90),     # (523, 61)
+# A plate and the parts of its dish share one picture size, and every part
+# has its own place on it, so a dish shows all its parts wherever it is drawn
+# (on a kitchen plate, on the belt, in an order box): (file, part box
+# (left, top, width, height) on the plate, colour, name).
+PLATE = (160, 86)
+PLATE_PARTS = [
+    ("GameScene/MovGoods/Panzi/panzi_table.png", (0, 0, 160, 86), (235, 235, 225), "PLATE"),
+    ("GameScene/MovGoods/Panzi/panzi_shui.png", (0, 0, 160, 86), (200, 225, 240), "PLATE"),
+    ("GameScene/MovGoods/Panzi/tang_base.png", (34, 66, 92, 18), (225, 170, 90), "BUN"),
+    ("GameScene/MovGoods/Panzi/tang_top.png", (34, 66, 92, 18), (205, 145, 60), "BUN"),
+    ("GameScene/MovGoods/Panzi/mater_4.png", (18, 34, 124, 30), (170, 70, 50), "MEAT"),
+    ("GameScene/MovGoods/Panzi/mater_5.png", (18, 34, 124, 30), (120, 60, 150), "DRAGON"),
+    ("GameScene/MovGoods/Panzi/mater_6.png", (18, 34, 124, 30), (240, 200, 60), "FRIES"),
+    ("GameScene/MovGoods/Panzi/mater_7.png", (6, 4, 72, 26), (220, 40, 40), "CHILI"),
+    ("GameScene/MovGoods/Panzi/mater_8.png", (82, 4, 72, 26), (70, 170, 60), "GREEN"),
 ]
-HIT_ALPHA = 70
+
+# A bottle is glass: its drink shows through it, in the bottle (behind it)
+# and in an order box (on it).
+BOTTLE = ("GameScene/MovGoods/Pingzi/ping_null.png", 68, 84, (120, 160, 190))
+DRINKS = [
+    ("GameScene/MovGoods/Pingzi/w_null.png", (0, 0, 0, 0), ""),
+    ("GameScene/MovGoods/Pingzi/w_0.png", (220, 50, 50, 255), "RED"),
+    ("GameScene/MovGoods/Pingzi/w_1.png", (60, 110, 230, 255), "BLUE"),
+    ("GameScene/MovGoods/Pingzi/w_2.png", (235, 185, 40, 255), "GOLD"),
+]
+DRINK_SIZE = (50, 52)
+
+# Backgrounds and the belt's back table: see-through with a solid band at the
+# foot; (file, width, height, colour, band (top row, colour) or None, name).
+BANDED = [
+    ("GameScene/Conveyor/table_0.png", 1280, 90, (255, 255, 255, 0), (45, (110, 80, 60)), "BELT TABLE"),
+]
+
+# Hit boxes: the pictures the stations test touches against, each at the
+# point named beside it (on bg_2 unless said otherwise). Most lie on a
+# station's own picture and are not drawn; the few with nothing under them
+# say what they are: (file, width, height, name or None for unseen).
+HIT_BOXES = [
+    ("GameScene/GoodsTouch/t_trash.png", 110, 100, None),        # (240, 50)
+    ("GameScene/GoodsTouch/mofazhen.png", 180, 100, None),       # (690, 337)
+    ("GameScene/GoodsTouch/panzi_pile.png", 100, 70, None),      # plates (578, 59), chili (695, 57), green (809, 57)
+    ("GameScene/GoodsTouch/panzi_table.png", 160, 86, None),     # plates (597, 159) (799, 159) (608, 251) (781, 251)
+    ("GameScene/GoodsTouch/rou_pile.png", 110, 100, None),       # (122, 290), (98, 162)
+    ("GameScene/GoodsTouch/k_rou.png", 96, 66, None),            # on each grill piece
+    ("GameScene/GoodsTouch/pingzi.png", 76, 60, None),           # bottles, row 11 + b up 5
+    ("GameScene/GoodsTouch/pingzi2.png", 76, 60, None),          # bottles, row 11 + b up 25
+    ("GameScene/GoodsTouch/t_dust.png", 85, 90, None),           # (974, 244) (1067, 244) (1160, 244)
+    ("GameScene/GoodsTouch/k_mianbao.png", 140, 50, "FRYER"),    # fryer (1000, 97)
+    ("GameScene/GoodsTouch/t_mianbao.png", 170, 40, "FRIES TABLE"),   # fries table (1010, 136)
+    ("GameScene/GoodsTouch/t_qiu.png", 56, 60, None),            # balls (356, 46) (485, 46)
+    ("GameScene/GoodsTouch/t_qiu2.png", 56, 60, None),           # ball (420, 46)
+    ("GameScene/GoodsTouch/t_candies.png", 90, 120, None),       # candy jar (1190, 92)
+    ("GameScene/GoodsTouch/t_lazhu.png", 40, 70, "CANDLE"),      # candles (551, 315) (832, 313)
+    # the candy jars of maps 2 to 4 share the house jar's code
+    ("GameScene2/GoodsTouch/t_candies.png", 110, 90, None),      # (1085, 66)
+    ("GameScene3/GoodsTouch/tp_panzi.png", 150, 70, None),       # (974, 57)
+    ("GameScene4/GoodsTouch/t_candies.png", 110, 90, None),      # (523, 61)
+]
+HIT_ALPHA = 90
 
 # Character maps: (file, glyph width, glyph height, characters).
 NUMBER_FONTS = [
@@ -177,12 +198,14 @@ def trash_can():
 
 def magic_circle():
     """The belt's magic circle: "normal" (0-50) a slow glow, frames 55 to 155
-    the busy loop after a drop, "dropfood" (160-200) a plate sinking in."""
+    the busy loop after a drop, "dropfood" (160-200) a circle that opens where
+    the dish comes out and fades away with it."""
     circle = node("sprite", name="Circle", image="GameAct/Scene_1_Act/MofaRes/circle.png",
                   keys=[key(0, opacity=200, scale=1.0), key(25, opacity=255, scale=1.02),
                         key(50, opacity=200, scale=1.0), key(55, opacity=255, scale=1.0),
                         key(105, opacity=255, scale=1.06), key(155, opacity=255, scale=1.0),
-                        key(160, opacity=255), key(200, opacity=255)])
+                        key(160, opacity=255, scale=0.6), key(180, opacity=255, scale=1.0),
+                        key(200, opacity=0, scale=1.0)])
     spark = node("sprite", name="Spark", image="GameAct/Scene_1_Act/MofaRes/spark.png", z=1,
                  keys=[key(0, visible=False), key(55, visible=True, y=0, opacity=255),
                        key(155, y=40, opacity=0), key(160, visible=True, y=60, opacity=255, scale=1.0),
@@ -385,12 +408,24 @@ TEACH_TEXTS = {
 def main():
     root = assetlib.assets_root()
     for name, width, height, colour, band in BACKGROUNDS:
-        assetlib.write_named_png(os.path.join(root, name), width, height, colour, band=band)
-    for name, width, height in PICTURES:
-        assetlib.write_named_png(os.path.join(root, name), width, height, assetlib.colour_of(name))
-    for name, width, height in HIT_BOXES:
-        colour = assetlib.colour_of(name)[:3] + (HIT_ALPHA,)
-        assetlib.write_named_png(os.path.join(root, name), width, height, colour)
+        assetlib.write_named_png(os.path.join(root, name), width, height, colour, text="", band=band)
+    for name, width, height, colour, band, text in BANDED:
+        assetlib.write_named_png(os.path.join(root, name), width, height, colour, text=text, border=False,
+                                 band=band)
+    for name, width, height, text, *colour in PICTURES:
+        colour = colour[0] if colour else assetlib.colour_of(name)
+        assetlib.write_named_png(os.path.join(root, name), width, height, colour, text=text)
+    for name, box, colour, text in PLATE_PARTS:
+        assetlib.write_part_png(os.path.join(root, name), PLATE[0], PLATE[1], box, colour, text)
+    name, width, height, colour = BOTTLE
+    assetlib.write_framed_png(os.path.join(root, name), width, height, colour, "BOTTLE")
+    for name, colour, text in DRINKS:
+        assetlib.write_named_png(os.path.join(root, name), DRINK_SIZE[0], DRINK_SIZE[1], colour, text=text,
+                                 border=colour[3] > 0)
+    for name, width, height, text in HIT_BOXES:
+        colour = assetlib.colour_of(name)[:3] + ((HIT_ALPHA,) if text else (0,))
+        assetlib.write_named_png(os.path.join(root, name), width, height, colour, text=text or "",
+                                 border=bool(text))
     for name, width, height, chars in NUMBER_FONTS:
         assetlib.write_charmap_png(os.path.join(root, name), width, height, len(chars), (255, 255, 255), chars)
     assetlib.write_studios(root, STUDIO)

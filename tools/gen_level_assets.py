@@ -48,14 +48,22 @@ PICTURES = [
     ("GameAct/Communal/GameMoneyRes/tip.png", 40, 30, (255, 240, 120)),
     ("GameAct/Communal/GameMoneyRes/gem.png", 30, 30, (90, 200, 255)),
     # customers and orders
-    ("Act_Guest/People_Rect.png", 200, 300, (255, 255, 255, 0)),
-    ("Act_Guest/box.png", 170, 270, (255, 250, 235)),
-    ("Act_Guest/Schedule_bg.png", 140, 20, (70, 60, 50)),
-    ("Act_Guest/Schedule_1.png", 136, 16, (90, 200, 80)),
-    ("Act_Guest/Schedule_2.png", 136, 16, (240, 200, 50)),
-    ("Act_Guest/Schedule_3.png", 136, 16, (230, 70, 50)),
-    ("Act_Guest/Need_Any_Food.png", 90, 90, (250, 160, 200)),
     ("bai.png", 100, 100, (255, 255, 255, 0)),
+]
+
+# A customer: the hit area (the serving target, parent of the rest) is as
+# wide as a seat of the tightest map leaves; the order box stands in its left
+# part and the figure in its right part, so neither hides the other, and the
+# patience bar at the box's foot clears the belt (gen_people_assets.py).
+# (file, width, height, colour, name shown)
+CUSTOMER = [
+    ("Act_Guest/People_Rect.png", 260, 300, (255, 255, 255, 0), ""),
+    ("Act_Guest/box.png", 150, 250, (255, 250, 235), "ORDER"),
+    ("Act_Guest/Schedule_bg.png", 136, 18, (70, 60, 50), ""),
+    ("Act_Guest/Schedule_1.png", 132, 14, (90, 200, 80), ""),
+    ("Act_Guest/Schedule_2.png", 132, 14, (240, 200, 50), ""),
+    ("Act_Guest/Schedule_3.png", 132, 14, (230, 70, 50), ""),
+    ("Act_Guest/Need_Any_Food.png", 90, 90, (250, 160, 200), "ANY DISH"),
 ]
 
 # Character maps: (file, glyph width, glyph height, characters, colour).
@@ -120,6 +128,9 @@ def main():
     root = assetlib.assets_root()
     for name, width, height, colour in PICTURES:
         assetlib.write_png(os.path.join(root, name), width, height, colour)
+    for name, width, height, colour, text in CUSTOMER:
+        assetlib.write_named_png(os.path.join(root, name), width, height, colour, text=text,
+                                 border=len(colour) < 4 or colour[3] > 0)
     for name, width, height, chars, colour in NUMBER_FONTS:
         assetlib.write_charmap_png(os.path.join(root, name), width, height, len(chars), colour, chars)
     assetlib.write_studios(root, STUDIO)

@@ -5,8 +5,10 @@ kind 7, "boom"), the clothing pictures the wardrobe puts on them, and the
 effects that serving, skills, bites, doubling and thrown items show on a
 customer.
 
-A figure hangs 180 right of and 360 below its hit area's corner, so its
-parts sit up and left to cover the hit area. The clothing sprite of kind k
+A figure hangs 180 right of its hit area's corner and, once it has walked in
+(350 up from where it starts), 10 below it; its parts stand 150 above that
+point, in the right part of the hit area, beside the order box that fills its
+left part. The clothing sprite of kind k
 is the child with tag B[k] of the figure's child with tag A[k].
 
 Run from anywhere: python3 tools/gen_people_assets.py [assets-dir]"""
@@ -28,6 +30,9 @@ RES = "GameAct/PeopleAct/PeopleRes"
 FACES = [("zc", 0, 20, (250, 230, 200)), ("bnf", 21, 41, (250, 200, 120)),
          ("sq", 42, 62, (240, 110, 90)), ("kx", 63, 83, (150, 230, 140))]
 BOOM = ("boom", 84, 120, (255, 150, 40))
+FACE_NAMES = {"zc": "CALM", "bnf": "WAITING", "sq": "ANGRY", "kx": "HAPPY", "boom": "BOOM"}
+FACE_SIZE = (90, 70)
+CLOTHES_SIZE = (100, 230)
 
 
 def kind_colour(kind, cloth):
@@ -45,13 +50,13 @@ def figure(kind):
     parts = [face]
     if kind == 9:
         parts.append(node("sprite", tag=90, name="Tail", image="%s/PeopleRes_09/id_9_tf1.png" % RES,
-                          x=70, y=-70, z=0))
+                          x=40, y=-70, z=0))
     # Kind 12 uses one tag for both: the clothes are found as the holder's child.
     clothes = node("sprite", tag=TAG_B[kind], name="Clothes", image=cloth_picture(kind, 1), z=1)
-    body = node(tag=TAG_A[kind], name="Body", x=-80, y=500, children=[clothes] + parts)
+    body = node(tag=TAG_A[kind], name="Body", x=0, y=150, children=[clothes] + parts)
     # A gentle bob while the customer waits, a shake when it is angry.
-    body["keys"] = [key(0, y=500), key(10, y=506), key(20, y=500),
-                    key(42, x=-80), key(47, x=-86), key(52, x=-74), key(57, x=-80)]
+    body["keys"] = [key(0, y=150), key(10, y=156), key(20, y=150),
+                    key(42, x=0), key(47, x=-6), key(52, x=6), key(57, x=0)]
     root = node(children=[body], name="PeopleAct_%02d" % kind)
     animations = [(name, start, end) for name, start, end, _ in faces]
     return root, animations, faces[-1][2]
@@ -90,16 +95,18 @@ EFFECTS = [
 def main():
     root = assetlib.assets_root()
     for name, _, _, colour in FACES + [BOOM]:
-        assetlib.write_png(os.path.join(root, "%s/face_%s.png" % (RES, name)), 90, 80, colour)
+        assetlib.write_named_png(os.path.join(root, "%s/face_%s.png" % (RES, name)), FACE_SIZE[0], FACE_SIZE[1],
+                                 colour, text=FACE_NAMES[name])
     for kind in range(KINDS):
         for cloth in range(1, CLOTHES + 1):
-            assetlib.write_png(os.path.join(root, cloth_picture(kind, cloth)), 150, 240, kind_colour(kind, cloth))
+            assetlib.write_named_png(os.path.join(root, cloth_picture(kind, cloth)), CLOTHES_SIZE[0], CLOTHES_SIZE[1],
+                                     kind_colour(kind, cloth), text="GUEST %d COAT %d" % (kind, cloth))
         tree, animations, duration = figure(kind)
         assetlib.write_studio(os.path.join(root, "GameAct/PeopleAct/PeopleAct_%02d.csb" % kind), tree, animations,
                               duration=duration)
     for tail in range(1, 4):
-        assetlib.write_png(os.path.join(root, "%s/PeopleRes_09/id_9_tf%d.png" % (RES, tail)), 60, 90,
-                           (180, 120 + 30 * tail, 90))
+        assetlib.write_named_png(os.path.join(root, "%s/PeopleRes_09/id_9_tf%d.png" % (RES, tail)), 50, 90,
+                                 (180, 120 + 30 * tail, 90), text="TAIL %d" % tail)
     for path, name, image, frames, size, colour, keys in EFFECTS:
         assetlib.write_png(os.path.join(root, image), size[0], size[1], colour)
         sprite = node("sprite", name=name, image=image, keys=keys)

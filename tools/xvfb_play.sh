@@ -5,16 +5,19 @@
 #   tools/xvfb_play.sh PLAYFILE [OUT_DIR]
 #
 # The game starts as `hearthbrew --frame 1280x720`, a 1280 x 720 window at the
-# top left of a 1920 x 1080 screen, with a fresh settings store under
-# OUT_DIR/store (OUT_DIR defaults to a new temporary folder; it also receives
-# the screenshots and the game's output).
+# top left of a screen of at least 1920 x 1080, with a fresh settings store
+# under OUT_DIR/store (OUT_DIR defaults to a new temporary folder; it also
+# receives the screenshots and the game's output). A `--frame WxH` among the
+# play file's args (or in HB_ARGS) starts a window of that size instead.
 # Environment: BUILD_DIR (default build) or HB_BIN (the program to run);
 # HB_ARGS, more options for it (such as "--seed 7 --date 2026-12-31T12:00:00",
 # so that seats and orders come out the same on every play).
 #
 # Play file: one command per line; blank lines and '#' comments are skipped.
-# Points are in the 1280 x 720 layout, y up, as in the headless scripts; after a
-# resize they follow the screen to where the window shows it.
+# Points are in the 1280 x 720 layout, y up, as in the headless scripts: the
+# game centres that layout on the screen it lays out at launch (1180 wide below
+# a 1.64 : 1 window, else as wide as the window at a height of 720), and after a
+# resize the points follow that screen to where the window shows it.
 #   store KEY TYPE VALUE         before the game starts (these lines come first):
 #                                put KEY in the store; TYPE bool, int, float or string
 #   args OPTION...               also before the start: more options for the game,
@@ -59,8 +62,32 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Leading store lines go in before the game first opens its store.
+awk '{ sub(/#.*/, "") } NF == 0 { next } $1 != "store" && $1 != "args" { exit } $1 == "store" { print $2, $3, $4 }' \
+    "$PLAY" >"$WORK/seed"
+GAME_ARGS=$(awk '{ sub(/#.*/, "") } NF == 0 { next } $1 != "store" && $1 != "args" { exit }
+                 $1 == "args" { $1 = ""; printf "%s", $0 }' "$PLAY")
+
+# The window's size: the last --frame the game is given wins, as in its own options.
+WIDTH=1280
+HEIGHT=720
+prev=""
+# shellcheck disable=SC2086 # HB_ARGS and the args lines are lists of options
+for arg in ${HB_ARGS:-} $GAME_ARGS; do
+    if [ "$prev" = --frame ]; then
+        [[ $arg =~ ^([0-9]+)x([0-9]+)$ ]] || { echo "xvfb_play: --frame wants WIDTHxHEIGHT, got '$arg'" >&2; exit 2; }
+        WIDTH=${BASH_REMATCH[1]}
+        HEIGHT=${BASH_REMATCH[2]}
+    fi
+    prev=$arg
+done
+# The width of the screen the game lays out at launch, which stays with it.
+SHOWN=$(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN { if (w / h < 1.64) print 1180; else print w * 720 / h }')
+SCREEN_W=$((WIDTH > 1920 ? WIDTH : 1920))
+SCREEN_H=$((HEIGHT > 1080 ? HEIGHT : 1080))
+
 # -displayfd picks a free display, so runs side by side do not meet.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -fbdir "$WORK" -nolisten tcp 3>"$WORK/display" 2>"$OUT/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -fbdir "$WORK" -nolisten tcp 3>"$WORK/display" 2>"$OUT/xvfb.log" &
 XVFB_PID=$!
 for _ in $(seq 100); do
     [ -s "$WORK/display" ] && break
@@ -69,11 +96,6 @@ done
 [ -s "$WORK/display" ] || { echo "xvfb_play: Xvfb did not start (see $OUT/xvfb.log)" >&2; exit 2; }
 export DISPLAY=:$(head -n1 "$WORK/display")
 
-# Leading store lines go in before the game first opens its store.
-awk '{ sub(/#.*/, "") } NF == 0 { next } $1 != "store" && $1 != "args" { exit } $1 == "store" { print $2, $3, $4 }' \
-    "$PLAY" >"$WORK/seed"
-GAME_ARGS=$(awk '{ sub(/#.*/, "") } NF == 0 { next } $1 != "store" && $1 != "args" { exit }
-                 $1 == "args" { $1 = ""; printf "%s", $0 }' "$PLAY")
 if [ -s "$WORK/seed" ]; then
     mkdir -p "$OUT/store"
     python3 - "$OUT/store/settings.sqlite" "$WORK/seed" <<'EOF'
@@ -104,15 +126,13 @@ fi
 xdotool windowmove --sync "$WINDOW" 0 0 >/dev/null 2>&1 || true
 xdotool windowfocus "$WINDOW" >/dev/null 2>&1 || true
 
-WIDTH=1280
-HEIGHT=720
-# The game keeps the 1280 x 720 screen it started with and fits it whole into
-# the window, centred; y turns to count from the top.
+# A layout point sits (SHOWN - 1280) / 2 to the right on the game's screen,
+# which is fitted whole into the window, centred; y turns to count from the top.
 calc() { awk "BEGIN { print $* }"; }
 to_window() {
-    awk -v x="$1" -v y="$2" -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
-        s = w / 1280 < h / 720 ? w / 1280 : h / 720
-        printf "%d %d", (w - 1280 * s) / 2 + x * s + 0.5, (h - 720 * s) / 2 + (720 - y) * s + 0.5 }'
+    awk -v x="$1" -v y="$2" -v w="$WIDTH" -v h="$HEIGHT" -v v="$SHOWN" 'BEGIN {
+        s = w / v < h / 720 ? w / v : h / 720
+        printf "%d %d", (w - v * s) / 2 + (x + (v - 1280) / 2) * s + 0.5, (h - 720 * s) / 2 + (720 - y) * s + 0.5 }'
 }
 move() { xdotool mousemove --window "$WINDOW" $(to_window "$1" "$2"); }
 

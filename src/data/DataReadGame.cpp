@@ -366,12 +366,22 @@ int DataReadGame::OceanBreakMoney(int dish) const
         return sum.Total();
     }
     const CSVFile csv = OpenRecipes(kOceanMap);
-    const int v = csv.getInt(dish, 1);
-    if (v != 0)
-        sum.Add(v < 9 ? 9 : 10);
+    const int goods = OceanMainGoods(csv.getInt(dish, 1));
+    if (goods != -1)
+        sum.Add(goods);
     sum.AddNamed(csv.getInt(dish, 2));
     sum.AddNamed(csv.getInt(dish, 3));
     return sum.Total();
+}
+
+int DataReadGame::OceanMainGoods(int plateMain)
+{
+    if (plateMain == 0 || plateMain == -1)
+        return -1;
+    // Raw and cut octopus come before the magic fish in the numbering.
+    if (plateMain == 3 || plateMain == 4)
+        return 10;
+    return plateMain < 9 ? 9 : 10;
 }
 
 int DataReadGame::SnowfieldBreakMoney(int dish) const

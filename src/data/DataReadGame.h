@@ -73,6 +73,9 @@ public:
     int HouseBreakMoney(int dish) const;
     int ForestBreakMoney(int dish) const;
     int OceanBreakMoney(int dish) const;
+    // The goods a map-3 plate's main food is priced at: 9 fish, 10 octopus
+    // (raw 3, cut 4 and every magic octopus 9 to 12), -1 for no main food.
+    static int OceanMainGoods(int plateMain);
     int SnowfieldBreakMoney(int dish) const;
     int VortexBreakMoney(int dish) const;
     int CityBreakMoney(int dish) const;

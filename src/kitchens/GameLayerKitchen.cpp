@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAudio.h"
 #include "engine/ActionInstant.h"
@@ -218,9 +219,38 @@ void GameLayerKitchen::TouchEndFoodBreak(const engine::Vec2& point)
         if (done)
             done();
     });
-    node->runAction(engine::Spawn::create(
-        engine::Sequence::create(engine::MoveTo::create(distance / kFlySpeed, fly.home), back),
-        engine::ScaleTo::create(distance / kFlyScaleSpeed, fly.scale)));
+    engine::FiniteTimeAction* flight = engine::Sequence::create(engine::MoveTo::create(distance / kFlySpeed, fly.home), back);
+    if (fly.keepScale)
+        node->runAction(flight);
+    else
+        node->runAction(engine::Spawn::create(flight, engine::ScaleTo::create(distance / kFlyScaleSpeed, fly.scale)));
+}
+
+void GameLayerKitchen::RunSeamlessStrips(engine::Node* parent, const std::string& picture, int z, float y,
+                                         float secondsPerScreen, uint8_t opacity)
+{
+    if (!parent)
+        return;
+    const float x = engine::Director::getInstance()->getVisibleSize().width / 2;
+    // Across two widths and back to the left of the screen, for ever.
+    auto loop = [x, y, secondsPerScreen] {
+        return engine::RepeatForever::create(engine::Sequence::create(
+            engine::MoveBy::create(2 * secondsPerScreen, engine::Vec2(2 * kLayoutWidth, 0)),
+            engine::Place::create(engine::Vec2(x - kLayoutWidth, y))));
+    };
+    engine::Sprite* first = FrameSprite::Create(picture);
+    first->setPosition(x, y);
+    first->setOpacity(opacity);
+    parent->addChild(first, z);
+    // The first copy starts on screen and joins the loop once it has left it.
+    first->runAction(engine::Sequence::create(engine::MoveBy::create(secondsPerScreen, engine::Vec2(kLayoutWidth, 0)),
+                                              engine::Place::create(engine::Vec2(x - kLayoutWidth, y)),
+                                              engine::CallFunc::create([first, loop] { first->runAction(loop()); })));
+    engine::Sprite* second = FrameSprite::Create(picture);
+    second->setPosition(x - kLayoutWidth, y);
+    second->setOpacity(opacity);
+    parent->addChild(second, z);
+    second->runAction(loop());
 }
 
 void GameLayerKitchen::SetTrashAct(int kind)
@@ -250,4 +280,63 @@ void GameLayerKitchen::CreateTrash(engine::Node* parent, int z, const std::strin
     m_trashAct->setName("TrashAct");
     parent->addChild(m_trashAct, z);
     SetTrashAct(0);
+}
+
+void GameLayerKitchen::AddTeachLayer(TeachLayer* teach, engine::Node* parent, int z)
+{
+    if (!teach || !parent)
+        return;
+    parent->addChild(teach, z);
+    teach->IfTeachBool(m_levelInMap);
+}
+
+void GameLayerKitchen::CreateCandle(int candle, engine::Node* parent, const std::string& touchPicture,
+                                    const engine::Vec2& touchAt, const engine::Vec2& flameAt)
+{
+    if (candle < 0 || candle >= kCandles || !parent)
+        return;
+    m_candleStates[size_t(candle)] = 1;
+    engine::Sprite* hit = engine::Sprite::create(touchPicture);
+    hit->setPosition(touchAt);
+    parent->addChild(hit, 2);
+    m_candleSprites[size_t(candle)] = hit;
+    engine::Node* flame = GameControl::ReturnStudioNode(kCandleActFile, flameAt);
+    parent->addChild(flame, 20);
+    GameControl::StudioNodePlay(kCandleActFile, flame, true);
+    m_candleFlames[size_t(candle)] = flame;
+}
+
+int GameLayerKitchen::GetCandleState(int candle) const
+{
+    return candle >= 0 && candle < kCandles ? m_candleStates[size_t(candle)] : 0;
+}
+
+engine::Sprite* GameLayerKitchen::GetCandleSprite(int candle) const
+{
+    return candle >= 0 && candle < kCandles ? m_candleSprites[size_t(candle)] : nullptr;
+}
+
+bool GameLayerKitchen::CandleTaps(const engine::Vec2& point)
+{
+    for (int i = 0; i < kCandles; ++i) {
+        if (m_candleStates[size_t(i)] != 2 && GameControl::IfRectTouch(m_candleSprites[size_t(i)], point)) {
+            PlayCandleAct(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameLayerKitchen::PlayCandleAct(int candle)
+{
+    if (candle < 0 || candle >= kCandles || !m_candleFlames[size_t(candle)])
+        return;
+    const bool lit = m_candleStates[size_t(candle)] == 1;
+    m_candleStates[size_t(candle)] = 2;
+    engine::FiniteTimeAction* fade = lit ? static_cast<engine::FiniteTimeAction*>(engine::FadeOut::create(0.3f))
+                                         : engine::FadeIn::create(0.3f);
+    m_candleFlames[size_t(candle)]->runAction(fade);
+    runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::CallFunc::create([this, candle, lit] {
+        m_candleStates[size_t(candle)] = lit ? 0 : 1;
+    })));
 }

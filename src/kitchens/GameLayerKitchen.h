@@ -46,6 +46,12 @@ public:
     // 0 idle loop, 1 opening once, 2 closing then idle.
     void SetTrashAct(int kind);
 
+    // A picture drawn twice on parent, scrolling right for ever without a
+    // seam: one screen width every secondsPerScreen (the house belt, the
+    // ocean's water).
+    static void RunSeamlessStrips(engine::Node* parent, const std::string& picture, int z, float y,
+                                  float secondsPerScreen, uint8_t opacity = 255);
+
     // A tutorial is running: the trash can neither opens nor takes items.
     bool GetTeachBool() const { return GetTeachId() != -1; }
 
@@ -55,6 +61,14 @@ public:
     void TeachAddTouchStep() override;
     void TeachShowInfoBg(bool lifted) override;
     void TeachTrashCreate() override;
+
+    // The candles of maps 1 and 2: pure decoration that a touch puts out or lights.
+    static constexpr int kCandles = 2;
+    static constexpr const char* kCandleActFile = "GameAct/Communal/LazhuAct.csb";
+    // 1 lit, 0 out, 2 changing.
+    int GetCandleState(int candle) const;
+    engine::Sprite* GetCandleSprite(int candle) const;
+    void PlayCandleAct(int candle);
 
     bool GetDragFlag(int kind) const;
     // The kind whose flag is set, -1 when none.
@@ -71,6 +85,7 @@ public:
         engine::Vec2 home;             // layout point (LayoutPointTable row)
         int z = kHomeZ;
         float scale = 1.0f;
+        bool keepScale = false;        // a mirrored item keeps its scale on the way
         std::function<void()> done;    // the station's own restore, after ours
     };
 
@@ -104,6 +119,16 @@ protected:
     // Fills where the held item returns; false when nothing can fly back.
     virtual bool HeldFlyBack(FlyBack& fly) = 0;
 
+    // Hangs the map's tutorial layer on parent and lets it decide whether a
+    // scripted tutorial runs; before the stations, which ask it in their init.
+    void AddTeachLayer(TeachLayer* teach, engine::Node* parent, int z);
+
+    // Candle i: its hit box on parent and its flame, lit.
+    void CreateCandle(int candle, engine::Node* parent, const std::string& touchPicture, const engine::Vec2& touchAt,
+                      const engine::Vec2& flameAt);
+    // A touch on a candle that is not changing toggles it; true when one did.
+    bool CandleTaps(const engine::Vec2& point);
+
     // Sets busy and the kind's flag (or nothing for kind -1: an extra flag).
     void SetHeld(int kind);
     void ClearDragFlags();
@@ -128,4 +153,7 @@ private:
 
     int m_trashMoneyZ = 22;
     bool m_trashMoneyRed = false;
+    std::array<engine::Node*, kCandles> m_candleFlames{};     // on a background sprite
+    std::array<engine::Sprite*, kCandles> m_candleSprites{};  // on a background sprite
+    std::array<int, kCandles> m_candleStates{};
 };

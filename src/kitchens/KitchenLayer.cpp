@@ -4,7 +4,9 @@
 
 #include "engine/Log.h"
 #include "kitchens/PlainKitchenLayer.h"
+#include "kitchens/forest/GameLayerForest.h"
 #include "kitchens/house/GameLayerHouse.h"
+#include "kitchens/ocean/GameLayerOcean.h"
 #include "kitchens/snowfield/GameLayerSnowfield.h"
 
 namespace {
@@ -15,8 +17,8 @@ using KitchenCreate = KitchenLayer* (*)(GameStatus*, int, SceneGame*);
 // written; until then the plain stand-in lets its levels open, run and end.
 constexpr KitchenCreate kKitchenByMap[] = {
     &GameLayerHouse::create,      // house
-    &PlainKitchenLayer::create,   // forest
-    &PlainKitchenLayer::create,   // ocean
+    &GameLayerForest::create,     // forest
+    &GameLayerOcean::create,      // ocean
     &GameLayerSnowfield::create,  // snowfield
     &PlainKitchenLayer::create,   // vortex
     &PlainKitchenLayer::create,   // city

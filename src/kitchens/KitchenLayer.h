@@ -19,6 +19,11 @@ class SceneGame;
 class KitchenLayer : public engine::Layer, public DataReadGame
 {
 public:
+    // Held items that act on a customer instead of serving.
+    static constexpr int FIREBALL_ITEM_ID = 7456;
+    static constexpr int FROZEN_ITEM_ID = 1592;
+    static constexpr int THUNDER_ITEM_ID = 15888;
+
     // The kitchen of a map, built with the kitchen's own create; maps whose
     // kitchen is not written yet get the plain stand-in. Null on failure.
     static KitchenLayer* CreateForMap(int map, GameStatus* status, int levelInMap, SceneGame* scene);

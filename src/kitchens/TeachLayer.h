@@ -108,6 +108,15 @@ protected:
     bool InitTeach(SceneGame* scene, int map);
     // The gate that step opens, -1 for a step that opens none.
     virtual int GateOfStep(int step) const = 0;
+    // The row of a tutorial's table for a step, null when it has none.
+    template <typename Row, size_t N>
+    static const Row* StepRow(const Row (&rows)[N], int step)
+    {
+        for (const Row& row : rows)
+            if (row.step == step)
+                return &row;
+        return nullptr;
+    }
 
     // Builds the bubble, in the middle until placed, showing text (textId, textStep).
     void CreateShowInfoBg(int textId, int textStep);
@@ -131,6 +140,10 @@ protected:
     engine::Label* CreateTextLabel() const;
     engine::Node* CreateElfin() const;
     std::string TeachText(int textId, int textStep) const;
+    // The bubble's guide figure and text label, null until the bubble is built.
+    engine::Node* GetElfin() const { return m_elfin; }
+    engine::Label* GetTextLabel() const { return m_label; }
+    engine::Sprite* GetArrow() const { return m_arrow; }
 
     int m_teachId = -1;
     int m_teachStep = -1;

@@ -323,8 +323,8 @@ void GamePeople::CreateMenuBox(float)
     SkillAddMoneyAct();
     if (m_scene->GetBoolSceneTeach() != 2)
         SetPoopleMoodFace(kFaceCalm);   // tutorials hold the patience
-    else if (m_scene->IfSQBuffExist() && m_kind != 10 && !m_doubled && !m_frozen)
-        SqshiBuffShowPeople();
+    else if (m_scene->IfSQBuffExist() != m_doubled && m_kind != 10 && !m_frozen)
+        SqshiBuffShowPeople();   // doubled while a doubler is here, undoubled once it left
     else
         SetPeopleProBar();   // a second order of a customer already doubled counts down too
 

@@ -38,9 +38,9 @@ constexpr int kBossSeats = 3;
 constexpr int kNoCurtain = 5;
 constexpr int kCustomerZ = 5;
 
-constexpr int FIREBALL_ITEM_ID = 7456;
-constexpr int FROZEN_ITEM_ID = 1592;
-constexpr int THUNDER_ITEM_ID = 15888;
+constexpr int FIREBALL_ITEM_ID = KitchenLayer::FIREBALL_ITEM_ID;
+constexpr int FROZEN_ITEM_ID = KitchenLayer::FROZEN_ITEM_ID;
+constexpr int THUNDER_ITEM_ID = KitchenLayer::THUNDER_ITEM_ID;
 
 constexpr const char* kTargetFile = "GameAct/Communal/GameTargetAct.csb";
 constexpr const char* kMoneyFile = "GameAct/Communal/GameMoneyAct.csb";

@@ -240,12 +240,17 @@ void SceneLoadingData::GoCgToLoadingFunc()
     });
 }
 
+void SceneLoadingData::StampVideoWait()
+{
+    GameControl::TimeGetNowTimeDiffTimeSec(AdAndAnalysis::kVideoWaitKey);
+}
+
 void SceneLoadingData::GoToLoadingFunc()
 {
     const float w = m_visibleSize.width;
     // The stamp and the first-run defaults reach the disk together.
     engine::SettingsStore::Batch batch(Store());
-    GameControl::TimeGetNowTimeDiffTimeSec(AdAndAnalysis::kVideoWaitKey);
+    StampVideoWait();
     McAudio::playBGM(McAudio::kMusicHome);
 
     m_progressBar = engine::ProgressTimer::create(engine::Sprite::create("SceneLoading/loading_bar.png"));

@@ -60,6 +60,9 @@ public:
     void SkipButtonFunc(engine::Ref* sender);
     void GoCgToLoadingFunc();
     void GoToLoadingFunc();
+    // The loading stage of every start stamps the video cool-down; a start
+    // straight into a level stamps it the same way.
+    static void StampVideoWait();
     void CreateGameData();
     void AddLoadingMapFunc();
 

@@ -109,12 +109,15 @@ TEST(DishPrices, OceanRecipes)
 {
     TempAssets assets;
     assets.Write("Data/Level_3_Ocean/Ocean_Level/F_3_NeedFood.csv",
-                 Recipes({{5, "0,3,0"}, {6, "9,5,6"}, {7, "8,5,0"}, {8, "-4,0,12"}}));
+                 Recipes({{5, "0,3,0"}, {6, "9,5,6"}, {7, "8,5,0"}, {8, "-4,0,12"}, {10, "3,11,0"},
+                          {11, "4,0,12"}, {12, "2,0,0"}}));
     DataReadGame data;
     SetBitPrices(data);
     const PriceCase cases[] = {
         {1, Bits({14})}, {2, Bits({13})}, {4, Bits({13})}, {0, Bits({13})}, {-5, Bits({13})},
         {5, Bits({3})}, {6, Bits({10, 5, 6})}, {7, Bits({9, 5})}, {8, Bits({9, 12})}, {9, 0},
+        // Raw and cut octopus are octopus, cut fish is fish.
+        {10, Bits({10, 11})}, {11, Bits({10, 12})}, {12, Bits({9})},
     };
     for (const PriceCase& c : cases)
         EXPECT_EQ(data.OceanBreakMoney(c.dish), c.price) << "dish " << c.dish;

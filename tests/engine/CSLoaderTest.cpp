@@ -186,3 +186,31 @@ TEST_F(StudioLoad, AFileIsParsedOncePerRunUntilItIsWrittenAgain)
     ASSERT_NE(rewritten->getChildByTag(9), nullptr);
     EXPECT_FALSE(CSLoader::createTimeline(path)->IsAnimationInfoExists("a"));
 }
+
+TEST_F(StudioLoad, FrameRateOutOfBoundsIsDroppedForTheDefault)
+{
+    const struct { const char* fps; float rate; bool logged; } cases[] = {
+        {"24", 24, false},
+        {"240", 240, false},
+        {"241", 60, true},
+        {"1e6", 60, true},
+        {"1e30", 60, true},   // far beyond what a frame count holds
+        {"0", 60, true},
+        {"-5", 60, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fps);
+        // A file per case: a loader may keep what it has read of a name.
+        const std::string path = dir.Write(std::string("rate") + c.fps + ".csb", std::string("<studio fps=\"") + c.fps +
+                                                           "\"><animation name=\"a\" start=\"0\" end=\"5\"/>"
+                                                           "<node/></studio>");
+        TestLog log;
+        ActionTimeline* timeline = CSLoader::createTimeline(path);
+        ASSERT_NE(timeline, nullptr);
+        EXPECT_EQ(timeline->getFrameRate(), c.rate);
+        EXPECT_EQ(log.Lines().size(), c.logged ? 1u : 0u);
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(std::string("fps=\"") + c.fps + "\"")) << (log.Lines().empty() ? "" : log.Lines()[0]);
+        }
+    }
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GameControl.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListener.h"
@@ -19,6 +20,7 @@
 #include "level/SceneGame.h"
 #include "loading/SlimeLoadingScene.h"
 #include "platform/AdAndAnalysis.h"
+#include "platform/BridgeCalls.h"
 
 using engine::Director;
 using engine::Vec2;
@@ -250,6 +252,26 @@ TEST(HeadlessRunner, HostAnswersAreTakenInScriptOrder)
     EXPECT_NE(err.str().find("host: ChannelLoginGameMsg abc 2\n"), std::string::npos) << err.str();
 }
 
+TEST(HeadlessRunner, ScriptLinesSetTheHostsMethodsReadinessAndPayments)
+{
+    ScratchDir dir;
+    std::ostringstream out, err;
+    HeadlessRunner runner(Options(dir.Path()), out, err);
+    const char* script = "method CommentGoodGameMsg missing\nready IsZephVideoReadyMeg 0\npay success\nframes 1\n";
+    ASSERT_EQ(runner.Run(HostScript::Parse(script)), HeadlessRunner::kExitDone);
+    ASSERT_NE(runner.Bridge(), nullptr);
+
+    AdAndAnalysis::viewCurAppInStore();
+    EXPECT_FALSE(IsZephVideoReadyC());
+    EXPECT_TRUE(isAndroidVungleReady());
+    EXPECT_EQ(PlayChannelPayC("order"), HostCall::Sent);
+    EXPECT_EQ(runner.Bridge()->Requests(),
+              (std::vector<std::string>{"IsZephVideoReadyMeg", "ReadyAdmobVideo", "PlayChannelPayMeg order"}));
+    ASSERT_EQ(runner.Run(HostScript::Parse("method CommentGoodGameMsg present\nframes 1\n")), HeadlessRunner::kExitDone);
+    AdAndAnalysis::viewCurAppInStore();
+    EXPECT_EQ(runner.Bridge()->Requests().back(), "CommentGoodGameMsg");
+}
+
 TEST(HeadlessRunner, EndingTheRunRestoresTheProcess)
 {
     ScratchDir dir;
@@ -304,6 +326,11 @@ TEST(HeadlessRunner, LevelOptionOpensTheLevelThroughTheCurtain)
         EXPECT_TRUE(store.getBool("Kitchen_Save_One", false));
         EXPECT_EQ(store.getInt("Game_Scene_1_Level", 0), c.openLevel);
         EXPECT_EQ(store.getInt("Game_Money_Save_Num", 0), c.coins);
+        // Stamped at launch as a start's loading stage does: a video is
+        // ready once the cool-down has passed since then.
+        const int sinceStamp = GameControl::GetNowTimeStamp() - store.getInt(AdAndAnalysis::kVideoWaitKey, -1);
+        EXPECT_GE(sinceStamp, 8);
+        EXPECT_LE(sinceStamp, 9);
         EXPECT_NE(err.str().find(", level 1:" + std::to_string(c.level) + ","), std::string::npos) << err.str();
     }
 }

@@ -20,9 +20,11 @@ struct Result
     std::string err;
 };
 
-Result RunHearthbrew(const ScratchDir& dir, const std::string& args, const std::string& input = "")
+// Standard input is the text of input, or the file or folder at inputPath when that is given.
+Result RunHearthbrew(const ScratchDir& dir, const std::string& args, const std::string& input = "",
+                     const std::string& inputPath = "")
 {
-    const std::string in = dir.Write("stdin.txt", input);
+    const std::string in = inputPath.empty() ? dir.Write("stdin.txt", input) : inputPath;
     const std::string command = std::string("'") + HB_HEARTHBREW + "' " + args + " <'" + in + "' >'"
                                 + dir.File("out.txt") + "' 2>'" + dir.File("err.txt") + "'";
     const int status = std::system(command.c_str());
@@ -39,7 +41,9 @@ TEST(Hearthbrew, ExitCodesTellHowTheRunWent)
 {
     ScratchDir dir;
     const std::string store = " --store '" + dir.File("store") + "'";
-    struct Case { std::string args; std::string input; int code; const char* err; };
+    std::filesystem::create_directories(dir.File("folder"));
+    const std::string notAFolder = dir.Write("assets.txt", "");
+    struct Case { std::string args; std::string input; int code; const char* err; std::string inputPath = ""; };
     const Case kCases[] = {
         {"--help", "", 0, ""},
         {"--headless" + store, "frames 2\n", 0, ""},
@@ -48,10 +52,15 @@ TEST(Hearthbrew, ExitCodesTellHowTheRunWent)
         {"--headless --script '" + dir.File("none.txt") + "'", "", 2, "cannot read script"},
         {"--seed 3", "", 2, "add --headless"},
         {"--headless --frame 12", "", 2, "--frame wants WIDTHxHEIGHT"},
+        {"--headless --frame 16384x16384" + store, "frames 1\n", 2, "--frame 16384x16384 is too large"},
+        {"--headless --script '" + dir.File("folder") + "'" + store, "", 2, "cannot read script '"},
+        {"--headless" + store, "", 2, "cannot read the script on standard input: it is a folder", dir.File("folder")},
+        {"--headless --assets '" + dir.File("none") + "'" + store, "frames 1\n", 2, "assets folder '"},
+        {"--headless --assets '" + notAFolder + "'" + store, "frames 1\n", 2, "is not a folder"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.args);
-        const Result r = RunHearthbrew(dir, c.args, c.input);
+        const Result r = RunHearthbrew(dir, c.args, c.input, c.inputPath);
         EXPECT_EQ(r.code, c.code) << r.err;
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
     }
@@ -68,6 +77,16 @@ TEST(Hearthbrew, ASecondGameOnTheSameSaveIsRefusedAtStart)
     EXPECT_NE(r.err.find("is in use by another HearthBrew"), std::string::npos) << r.err;
     EXPECT_EQ(r.out.find("== store"), std::string::npos) << r.out;   // it never started
     EXPECT_EQ(first.getInt("Game_Money_Save_Num"), 900);
+}
+
+TEST(Hearthbrew, TheReadmesSampleScriptReachesTheHomeMap)
+{
+    ScratchDir dir;
+    const std::string sample = (std::filesystem::path(HB_ASSETS_DIR).parent_path() / "docs/sample-script.txt").string();
+    const Result r = RunHearthbrew(dir, "--headless --script '" + sample + "' --seed 7 --date 2026-12-31T12:00:00 "
+                                        "--store '" + dir.File("store") + "'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\nGame_Money_Save_Num=900\n"), std::string::npos) << r.out;
 }
 
 TEST(Hearthbrew, ScriptFromStandardInputPrintsItsDumps)
@@ -138,7 +157,9 @@ TEST(Hearthbrew, ScreenshotsAreWrittenWithoutADisplay)
     }
     EXPECT_NE(ScratchDir::Read(mid), ScratchDir::Read(last));
 
-    struct Case { std::string args; std::string input; int code; const char* err; };
+    std::filesystem::create_directories(dir.File("folder"));
+    const std::string notAFolder = dir.Write("assets.txt", "");
+    struct Case { std::string args; std::string input; int code; const char* err; std::string inputPath = ""; };
     const Case kCases[] = {
         {"--headless --screenshot '" + dir.File("no/such/dir/a.png") + "'", "frames 1\n", 1, "--screenshot: cannot write"},
         {"--headless", "frames 1\nscreenshot " + dir.File("no/such/dir/b.png") + "\nframes 1\n", 1,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ScratchDir.h"
+
 namespace {
 
 bool ParseArgs(std::vector<std::string> args, HostOptions* options, std::string* error)
@@ -71,7 +73,13 @@ TEST(HostOptions, BadArgumentsAreNamed)
         {{"--script"}, "option '--script' needs a value"},
         {{"--frame", "1280*720"}, "--frame wants WIDTHxHEIGHT in pixels (such as 1280x720), got '1280*720'"},
         {{"--frame", "0x720"}, "--frame wants WIDTHxHEIGHT in pixels (such as 1280x720), got '0x720'"},
-        {{"--frame", "99999x720"}, "--frame wants WIDTHxHEIGHT in pixels (such as 1280x720), got '99999x720'"},
+        {{"--frame", "99999x720"},
+         "--frame 99999x720 is too large: each side at most 8192 pixels and no more than an 8K screen (7680x4320) in all"},
+        {{"--frame", "16384x16384"},
+         "--frame 16384x16384 is too large: each side at most 8192 pixels and no more than an 8K screen (7680x4320) in all"},
+        {{"--frame", "8192x8192"},
+         "--frame 8192x8192 is too large: each side at most 8192 pixels and no more than an 8K screen (7680x4320) in all"},
+        {{"--frame", "0x10x720"}, "--frame wants WIDTHxHEIGHT in pixels (such as 1280x720), got '0x10x720'"},
         {{"--language", "xx"}, "unknown language 'xx' (one of en, zh, zh-Hans, zh-Hant, ja, ko, de, fr, it, es, ru, pt)"},
         {{"--seed", "-1"}, "--seed wants a whole number from 0 to 4294967295, got '-1'"},
         {{"--seed", "4294967296"}, "--seed wants a whole number from 0 to 4294967295, got '4294967296'"},
@@ -150,4 +158,34 @@ TEST(HostOptions, LanguageCodes)
     }
     engine::Language language = engine::Language::Other;
     EXPECT_FALSE(HostOptions::ParseLanguage("EN", &language));
+}
+
+TEST(HostOptions, FramesUpToAnEightKScreen)
+{
+    for (const char* frame : {"7680x4320", "8192x1080", "720x1280"}) {
+        SCOPED_TRACE(frame);
+        engine::Size size;
+        EXPECT_TRUE(HostOptions::ParseFrame(frame, &size));
+    }
+}
+
+TEST(HostOptions, AssetsMustBeAFolderThatIsThere)
+{
+    ScratchDir dir;
+    const std::string file = dir.Write("assets.txt", "not a folder");
+    const struct { std::string assets; bool ok; const char* says; } cases[] = {
+        {dir.Path(), true, ""},
+        {dir.File("missing"), false, "does not exist"},
+        {file, false, "is not a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.assets);
+        HostOptions o;
+        std::string error;
+        ASSERT_TRUE(ParseArgs({"--headless", "--assets", c.assets}, &o, &error)) << error;
+        EXPECT_EQ(HostOptions::CheckPaths(o, &error), c.ok);
+        if (!c.ok) {
+            EXPECT_NE(error.find("the assets folder '" + c.assets + "' " + c.says), std::string::npos) << error;
+        }
+    }
 }

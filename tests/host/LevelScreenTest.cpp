@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -8,11 +9,15 @@
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
 #include "engine/ScratchDir.h"
 #include "host/FrameCapture.h"
 #include "host/HeadlessRunner.h"
+#include "host/ScreenFit.h"
+#include "level/GamePeople.h"
 #include "level/GameStatus.h"
+#include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
 #include "support/LevelFixture.h"
 
@@ -129,4 +134,98 @@ TEST(LevelScreen, HouseLevelDrawsItsScreenAndItsClockTicksOnIt)
     const FrameCapture::Pixels later = Screenshot(dir, "level_later.png");
     EXPECT_NE(clock->getString(), shownEarly);
     EXPECT_GT(CountChanged(early, later, box), 20) << "clock " << shownEarly << " -> " << clock->getString();
+}
+
+namespace {
+
+// Pixels of a node's frame box that change when the node is hidden: what of
+// it the player sees on the frame shown.
+int VisiblePixels(const FrameCapture::Pixels& shown, engine::Node* node)
+{
+    std::string error;
+    FrameCapture::Pixels hidden;
+    node->setVisible(false);
+    EXPECT_TRUE(FrameCapture::Capture(nullptr, &hidden, &error)) << error;
+    node->setVisible(true);
+    PixelBox box = FrameBoxOf(node);
+    box.x0 = std::max(box.x0, 0);
+    box.y0 = std::max(box.y0, 0);
+    box.x1 = std::min(box.x1, shown.width);
+    box.y1 = std::min(box.y1, shown.height);
+    return box.x1 > box.x0 && box.y1 > box.y0 ? CountChanged(shown, hidden, box) : 0;
+}
+
+int AreaOf(const engine::Node* node)
+{
+    const PixelBox box = FrameBoxOf(node);
+    return (box.x1 - box.x0) * (box.y1 - box.y0);
+}
+
+engine::Node* ChildNamed(engine::Node* root, const std::string& name)
+{
+    return TestDriver::Find(root, "**/" + name);
+}
+
+} // namespace
+
+TEST(LevelScreen, EveryHouseSeatShowsItsFigureOrderAndPatience)
+{
+    // Narrow, standard and wide screens, every seat taken by an order of three
+    // dishes that between them use every part a dish can have.
+    for (const engine::Size frame : {engine::Size(1024, 768), engine::Size(1280, 720), engine::Size(2340, 1080)}) {
+        SCOPED_TRACE(std::to_string(int(frame.width)) + "x" + std::to_string(int(frame.height)));
+        LevelFixture fixture;
+        ScreenFit::Apply(frame);
+        fixture.WriteKitchen(1, 10);
+        fixture.WriteLevel(1, 4, 300, 10, 20, 30,
+                           {{10, 11, 13}, {12, 14, 7}, {4, 15, 9}, {6, 5, 3}});
+        fixture.Game().RunScene(SceneGame::scene(1, 4, 5));
+        SceneGame* level = LevelFixture::LevelOf(fixture.Game().Scene());
+        ASSERT_NE(level, nullptr);
+        auto allWaiting = [level] {
+            for (int i = 0; i < SceneGame::kMaxSeats; ++i)
+                if (!level->GetPeople(i) || !level->GetPeople(i)->IsWaiting())
+                    return false;
+            return true;
+        };
+        ASSERT_TRUE(fixture.Game().StepUntil(allWaiting, 20));
+        fixture.Game().StepSeconds(2);   // the boxes have unfolded
+
+        const bool standard = frame.width == 1280;
+        FrameCapture::Pixels shown;
+        std::string error;
+        ASSERT_TRUE(FrameCapture::Capture(nullptr, &shown, &error)) << error;
+        for (int i = 0; i < SceneGame::kMaxSeats; ++i) {
+            GamePeople* people = level->GetPeople(i);
+            SCOPED_TRACE("seat " + std::to_string(people->GetSeat()));
+            engine::Node* face = ChildNamed(people->GetFigure(), "Face");
+            engine::Node* clothes = ChildNamed(people->GetFigure(), "Clothes");
+            ASSERT_NE(face, nullptr);
+            ASSERT_NE(clothes, nullptr);
+            // The head sits on the body; of each the most is in sight.
+            EXPECT_GT(VisiblePixels(shown, face), AreaOf(face) * 3 / 4);
+            EXPECT_GT(VisiblePixels(shown, clothes), AreaOf(clothes) / 2);
+            engine::Node* box = people->GetOrder()->getParent();
+            EXPECT_GT(VisiblePixels(shown, box), AreaOf(box) * 3 / 4);
+            // The bar shows its share of the patience left, all of it in sight.
+            engine::ProgressTimer* bar = nullptr;
+            for (engine::Node* child : box->getChildren())
+                if (auto* timer = dynamic_cast<engine::ProgressTimer*>(child))
+                    bar = timer;
+            ASSERT_NE(bar, nullptr);
+            EXPECT_GT(VisiblePixels(shown, bar), int(float(AreaOf(bar)) * bar->getPercentage() / 100 * 0.75f));
+            if (!standard)
+                continue;
+            // Every part of every dish shows, none hidden under another.
+            PeopleNeedFood* order = people->GetOrder();
+            for (int slot = 0; slot < order->GetCount(); ++slot) {
+                engine::Node* icon = order->GetIcon(slot);
+                ASSERT_NE(icon, nullptr);
+                for (engine::Node* part : icon->getChildren()) {
+                    SCOPED_TRACE("dish " + std::to_string(order->GetFoodId(slot)) + " " + part->getDescription());
+                    EXPECT_GT(VisiblePixels(shown, part), 120);
+                }
+            }
+        }
+    }
 }

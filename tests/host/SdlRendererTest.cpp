@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -206,6 +207,95 @@ TEST_F(SdlRendererTest, ChangedLabelRedrawsItsRegion)
     }
     EXPECT_GT(changed, 50);
     EXPECT_EQ(changedElsewhere, 0);
+}
+
+// The ink of what was drawn, in design points: the box of every pixel
+// unlike the background.
+Rect InkBox(const FrameCapture::Pixels& pixels)
+{
+    int x0 = pixels.width, y0 = pixels.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            if (!Near(pixels.At(x, y), kBackgroundRgba, 40)) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0)
+        return Rect();
+    engine::Director* director = engine::Director::getInstance();
+    const Vec2 a = director->convertFrameToDesign(Vec2(float(x0), float(y1 + 1)));
+    const Vec2 b = director->convertFrameToDesign(Vec2(float(x1 + 1), float(y0)));
+    return Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+}
+
+TEST_F(SdlRendererTest, LabelLinesAreTheirLineHeightApart)
+{
+    // The tutorial bubbles' English text: size 30 on lines 24 apart.
+    engine::Scene* scene = NewScene();
+    engine::Label* label = engine::Label::createWithTTF("Tap the\nplate pile\nto begin", "GameFonts/fonts_en.ttf", 30);
+    label->setLineHeight(24);
+    label->setPosition(640, 360);
+    scene->addChild(label);
+    m_driver.Step();
+    const Rect ink = InkBox(Draw());
+    EXPECT_LE(ink.size.height, 3 * 24 + 12) << "the font's own line spacing would take about 105";
+    EXPECT_GE(ink.size.height, 2 * 24);
+    // The lines keep their place on the label's box.
+    EXPECT_NEAR(ink.getMidY(), label->getBoundingBox().getMidY(), 8);
+
+    // Wrapped at a line width, too.
+    label->setString("Drag the burger onto the magic circle to send it out.");
+    label->setMaxLineWidth(205);
+    m_driver.Step();
+    const Rect wrapped = InkBox(Draw());
+    EXPECT_LE(wrapped.size.width, 205 + 2);
+    EXPECT_LE(wrapped.size.height, float(label->getStringNumLines() + 1) * 24 + 12);
+}
+
+TEST_F(SdlRendererTest, LabelsLineUpAsTheirAlignmentAndAnchorSay)
+{
+    struct Case { engine::TextHAlignment h; engine::TextVAlignment v; const char* side; };
+    const Case kCases[] = {
+        {engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP, "top left"},
+        {engine::TextHAlignment::RIGHT, engine::TextVAlignment::BOTTOM, "bottom right"},
+        {engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER, "middle"},
+    };
+    engine::Scene* scene = NewScene();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.side);
+        // A box much larger than its text.
+        engine::Label* boxed = engine::Label::createWithTTF("Ab", "GameFonts/fonts_en.ttf", 30, Size(400, 200), c.h, c.v);
+        boxed->setPosition(640, 360);
+        scene->addChild(boxed);
+        m_driver.Step();
+        const Rect ink = InkBox(Draw());
+        const Rect box = boxed->getBoundingBox();
+        if (c.h == engine::TextHAlignment::LEFT)
+            EXPECT_NEAR(ink.getMinX(), box.getMinX(), 6);
+        else if (c.h == engine::TextHAlignment::RIGHT)
+            EXPECT_NEAR(ink.getMaxX(), box.getMaxX(), 6);
+        else
+            EXPECT_NEAR(ink.getMidX(), box.getMidX(), 6);
+        if (c.v == engine::TextVAlignment::TOP)
+            EXPECT_NEAR(ink.getMaxY(), box.getMaxY(), 12);
+        else if (c.v == engine::TextVAlignment::BOTTOM)
+            EXPECT_NEAR(ink.getMinY(), box.getMinY(), 12);
+        else
+            EXPECT_NEAR(ink.getMidY(), box.getMidY(), 8);
+        boxed->removeFromParent();
+    }
+
+    // Sized by its own text and anchored at its left, a label starts at its
+    // position, whatever the font's real widths (narrow letters here: far
+    // narrower than the box the text was measured to).
+    engine::Label* money = engine::Label::createWithTTF("illicit lilies", "GameFonts/fonts_en.ttf", 40);
+    money->setAnchorPoint(Vec2(0, 0.5f));
+    money->setPosition(300, 360);
+    scene->addChild(money);
+    m_driver.Step();
+    EXPECT_NEAR(InkBox(Draw()).getMinX(), 300, 6);
 }
 
 TEST_F(SdlRendererTest, TextInEveryScriptFindsAnInstalledFont)

@@ -20,6 +20,7 @@
 #include "engine/PropertyList.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
+#include "kitchens/KitchenContent.h"
 #include "kitchens/house/TeachHouseLayer.h"
 #include "support/TestDriver.h"
 
@@ -174,12 +175,6 @@ bool IsFile(const std::string& name)
     return engine::FileUtils::getInstance()->isFileExist(name);
 }
 
-engine::Size SizeOf(const std::string& picture)
-{
-    engine::Sprite* sprite = engine::Sprite::create(picture);
-    return sprite ? sprite->getContentSize() : engine::Size();
-}
-
 } // namespace
 
 TEST(HouseContent, EveryOrderCanBeMadeWithTheStationsOpenAtItsLevel)
@@ -263,18 +258,17 @@ TEST(HouseContent, PicturesAndHitBoxesTheKitchenNamesAreThere)
         "GameCommon/CandiesMater/CandNeed.png", "GameCommon/CandiesMater/Price_Drill.png", "NumBer/lv_num.png",
     };
     for (const char* picture : kPictures) {
-        const engine::Size size = SizeOf(picture);
+        const engine::Size size = PictureSize(picture);
         EXPECT_GT(size.width, 0) << picture;
         EXPECT_GT(size.height, 0) << picture;
     }
-    const engine::Size counter = SizeOf("GameScene/BackGround/bg_2.png");
+    const engine::Size counter = PictureSize("GameScene/BackGround/bg_2.png");
     EXPECT_EQ(counter.width, 1280);
     EXPECT_EQ(counter.height, 444) << "at y 222 it reaches down to the screen's foot";
 
     // Boxes a single touch tests one after another must not overlap, or the
     // earlier station would take touches aimed at the later one.
-    struct Box { const char* file; float x; float y; };
-    const Box kBoxes[] = {
+    ExpectBoxesApart({
         {"GameScene/GoodsTouch/t_trash.png", 240, 50},      {"GameScene/GoodsTouch/t_qiu.png", 356, 46},
         {"GameScene/GoodsTouch/t_qiu2.png", 420, 46},       {"GameScene/GoodsTouch/t_qiu.png", 485, 46},
         {"GameScene/GoodsTouch/panzi_pile.png", 578, 59},   {"GameScene/GoodsTouch/panzi_pile.png", 695, 57},
@@ -288,18 +282,7 @@ TEST(HouseContent, PicturesAndHitBoxesTheKitchenNamesAreThere)
         {"GameScene/GoodsTouch/k_rou.png", 294, 276},       {"GameScene/GoodsTouch/k_rou.png", 406, 276},
         {"GameScene/GoodsTouch/k_rou.png", 277, 172},       {"GameScene/GoodsTouch/k_rou.png", 393, 172},
         {"GameScene/GoodsTouch/mofazhen.png", 690, 337},    {"GameScene/GoodsTouch/t_mianbao.png", 1010, 136},
-    };
-    std::vector<engine::Rect> rects;
-    for (const Box& b : kBoxes) {
-        const engine::Size size = SizeOf(b.file);
-        ASSERT_GT(size.width, 0) << b.file;
-        rects.emplace_back(b.x - size.width / 2, b.y - size.height / 2, size.width, size.height);
-    }
-    for (size_t i = 0; i < rects.size(); ++i)
-        for (size_t j = i + 1; j < rects.size(); ++j)
-            EXPECT_FALSE(rects[i].intersectsRect(rects[j]))
-                << kBoxes[i].file << " at " << kBoxes[i].x << ", " << kBoxes[i].y << " overlaps " << kBoxes[j].file
-                << " at " << kBoxes[j].x << ", " << kBoxes[j].y;
+    });
 }
 
 TEST(HouseContent, StudioAndParticleFilesPlayWhatTheKitchenAsks)

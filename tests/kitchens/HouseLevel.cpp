@@ -4,6 +4,7 @@
 #include "engine/StringUtils.h"
 #include "kitchens/HouseHitBoxes.h"
 #include "kitchens/HouseKitchenCsv.h"
+#include "kitchens/KitchenCsv.h"
 #include "kitchens/house/GameLayerHouse.h"
 #include "level/SceneGame.h"
 #include "support/EncodePng.h"
@@ -44,12 +45,7 @@ void HouseLevel::SetGoods(int goods, const GoodsLevelRecord& record)
 
 GoodsLevelRecord HouseLevel::Record(int makeTime, int badTime, int num, int price)
 {
-    GoodsLevelRecord record;
-    record.GamePrice = price;
-    record.MakeTime = makeTime;
-    record.BadTime = badTime;
-    record.Num = num;
-    return record;
+    return KitchenRecord(makeTime, badTime, num, price);
 }
 
 void HouseLevel::Open(const std::vector<int>& goods)

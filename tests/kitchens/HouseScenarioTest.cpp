@@ -32,17 +32,6 @@ public:
         Game().StepSeconds(SceneGame::kServingStart + 0.1f);
         return m_level;
     }
-
-    // Taps the money the customer left and returns what the level earned by it.
-    int Collect(GamePeople* people)
-    {
-        GameStatus* status = m_level->GetGameStatus();
-        const int before = status->GetEarnedMoney();
-        if (!StepUntil([people] { return people->HasMoneyOnTable(); }, 3))
-            return 0;
-        Game().Tap(TestDriver::WorldCenter(people->GetMoneyNode()));
-        return status->GetEarnedMoney() - before;
-    }
 };
 
 } // namespace
@@ -120,4 +109,38 @@ TEST(HouseScenario, LaterLevelServesABurgerByBeltABottleByHandAndTrashesBurntMea
     data.ReadGoodsLevelData(1);
     EXPECT_EQ(status->GetEarnedMoney(), before - data.CurGoodsTable[4].GamePrice / 2);
     EXPECT_GT(data.CurGoodsTable[4].GamePrice / 2, 0);
+}
+
+TEST(HouseScenario, BeltDishComesOutOfACircleThatFadesAway)
+{
+    HouseScenario house;
+    ASSERT_NE(house.Start(12, {{1, 0, 0, 200, 0}}), nullptr);
+    GameLayerHouse* kitchen = house.House();
+    house.Game().Tap(kPlatePile);
+    house.Game().Tap(kMeatPile);
+    BarbecueGoodsOven* grill = kitchen->GetOven();
+    ASSERT_TRUE(house.StepUntil([grill] { return grill->GetRoastState(0) == BarbecueGoodsOven::kRipe; }, 10));
+    house.Game().Tap(kGrillPlace0);
+    house.DropOn(kPlate0, kMagicCircle);
+    ASSERT_EQ(kitchen->GetQueueCount(), 1);
+    ASSERT_TRUE(house.StepUntil([kitchen] { return kitchen->GetQueueCount() == 0; }, 3));
+    engine::Node* circle = kitchen->GetDropAct();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_TRUE(circle->isVisible()) << "the dish comes out of it";
+
+    // Once the dish is out, nothing of the circle stays on the belt's end.
+    house.Game().StepSeconds(1.5f);
+    std::vector<engine::Node*> open{circle};
+    int drawn = 0;
+    while (!open.empty()) {
+        engine::Node* node = open.back();
+        open.pop_back();
+        if (!node->isVisible())
+            continue;
+        if (dynamic_cast<engine::Sprite*>(node) && node->getDisplayedOpacity() > 0)
+            ++drawn;
+        for (engine::Node* child : node->getChildren())
+            open.push_back(child);
+    }
+    EXPECT_EQ(drawn, 0);
 }

@@ -21,3 +21,13 @@ std::string KitchenCsv(int goodsCount, const std::map<int, GoodsLevelRecord>& re
     }
     return text.str();
 }
+
+GoodsLevelRecord KitchenRecord(int makeTime, int badTime, int num, int price)
+{
+    GoodsLevelRecord record;
+    record.GamePrice = price;
+    record.MakeTime = makeTime;
+    record.BadTime = badTime;
+    record.Num = num;
+    return record;
+}

@@ -9,3 +9,6 @@
 // from these records, goods without one reading zero. With rowLevels the
 // Level column holds each row's own level, otherwise the record's.
 std::string KitchenCsv(int goodsCount, const std::map<int, GoodsLevelRecord>& records, bool rowLevels);
+
+// A record with these fields, every other field zero.
+GoodsLevelRecord KitchenRecord(int makeTime, int badTime, int num, int price);

@@ -125,6 +125,27 @@ TEST_F(CustomerScenario, SecondOrderOfKindFourCountsDownWhileKindTenDoubles)
     EXPECT_EQ(level->heroExpEarned, 16);
 }
 
+TEST_F(CustomerScenario, SecondOrderOfKindFourAfterKindTenLeftIsNoLongerDoubled)
+{
+    Run({{kDrink, 0, 0, 0, 10}, {kDrink, 0, 0, 0, 4}});
+    fixture.StepTo(kCountdown + 0.5f);
+    const bool twiceFirst = level->GetPeople(0)->GetKind() == 4;
+    GamePeople* twice = level->GetPeople(twiceFirst ? 0 : 1);
+    GamePeople* doubler = level->GetPeople(twiceFirst ? 1 : 0);
+    ASSERT_TRUE(twice->IsDoubled());
+
+    DropOnCustomer(fixture.Game(), level->Kitchen(), twice, kDrink);
+    ASSERT_FALSE(twice->IsWaiting());
+    // The doubler leaves while the second box is still to come.
+    DropOnCustomer(fixture.Game(), level->Kitchen(), doubler, kDrink);
+    ASSERT_FALSE(level->IfSQBuffExist());
+    fixture.Game().StepSeconds(0.8f);
+    ASSERT_TRUE(twice->IsWaiting());
+    EXPECT_FALSE(twice->IsDoubled());
+    EXPECT_EQ(twice->GetMaxPatience(), 33);
+    EXPECT_LE(twice->GetLeftPatience(), 33);
+}
+
 TEST_F(CustomerScenario, KindFourIsPaidItsFirstOrderWhenTheLevelEndsBetweenItsTwoOrders)
 {
     Run({{kDrink, 0, 0, 0, 4}}, 10);

@@ -101,6 +101,8 @@ LevelBot::Result LevelBot::Play(int level)
         GiveCandy();
         if (!KitchenBusy())
             m_moves.Work(*this);
+        if (m_watch)
+            m_watch();
         m_game.Step(kTickFrames);
     }
     result.customers = m_level->customersPlaced;
@@ -205,24 +207,41 @@ bool LevelBot::KitchenBusy() const
     return !Kitchen() || Kitchen()->IsMoveBusy();
 }
 
+engine::Vec2 LevelBot::ToWorld(const engine::Vec2& layout)
+{
+    // Narrow screens cut the layout's sides, wide ones centre it.
+    const float visible = engine::Director::getInstance()->getVisibleSize().width;
+    return engine::Vec2(layout.x - (1280 - visible) / 2, layout.y);
+}
+
 void LevelBot::Tap(const engine::Vec2& at)
 {
-    m_game.Tap(at);
+    m_game.Tap(ToWorld(at));
 }
 
 void LevelBot::TapFloor()
 {
-    m_game.Tap(m_moves.Floor());
+    Tap(m_moves.Floor());
 }
 
 void LevelBot::Drop(const engine::Vec2& from, const engine::Vec2& to)
 {
-    m_game.Drag(from, to - kLift);
+    DragWorld(ToWorld(from), ToWorld(to) - kLift);
 }
 
 void LevelBot::HandTo(const engine::Vec2& from, const BotCustomer& customer)
 {
-    Drop(from, customer.at);
+    DragWorld(ToWorld(from), customer.at - kLift);
+}
+
+void LevelBot::DragWorld(const engine::Vec2& from, const engine::Vec2& to)
+{
+    m_game.TouchDown(from);
+    m_game.TouchMove(from + (to - from) * 0.5f);
+    m_game.TouchMove(to);
+    if (m_watch)
+        m_watch();
+    m_game.TouchUp(to);
 }
 
 void LevelBot::Look()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,7 +106,8 @@ public:
 // Plays levels of a map as a player would: the real level scene on the
 // package's own files and one settings store for the whole run (progress,
 // tutorials done, candies left carry from level to level), every action a
-// touch. No frame is drawn; the clock steps in short ticks.
+// touch. No frame is drawn; the clock steps in short ticks. Any screen width
+// the director is given before Play works: the moves speak layout points.
 class LevelBot
 {
 public:
@@ -165,7 +167,8 @@ public:
     // A drag is in progress or flying back: nothing can be picked up now.
     bool KitchenBusy() const;
 
-    // Touches at kitchen-layout points (world points on the bot's screen).
+    // Touches at points of the 1280 x 720 kitchen layout, wherever the
+    // screen's width puts them.
     void Tap(const engine::Vec2& at);
     void TapFloor();
     // Picks up at from and lets go where the held item lands on to (the
@@ -173,6 +176,12 @@ public:
     void Drop(const engine::Vec2& from, const engine::Vec2& to);
     // Picks up at from and lets go on the customer.
     void HandTo(const engine::Vec2& from, const BotCustomer& customer);
+    // The screen point of a layout point.
+    static engine::Vec2 ToWorld(const engine::Vec2& layout);
+
+    // Called after every look at the kitchen and while an item is held, for
+    // a test that checks what the screen shows along the way.
+    void Watch(std::function<void()> look) { m_watch = std::move(look); }
 
 private:
     void Boot(int level);
@@ -180,6 +189,7 @@ private:
     void CollectMoney();
     void GiveCandy();
     void Finish(Result& result);
+    void DragWorld(const engine::Vec2& from, const engine::Vec2& to);
 
     LevelBotMoves& m_moves;
     PackageRoot m_package;
@@ -190,4 +200,5 @@ private:
     std::vector<BotWant> m_wants;
     // Customers (by number) a candy went to this level: one each.
     std::vector<int> m_candied;
+    std::function<void()> m_watch;
 };

@@ -12,6 +12,8 @@
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "level/GamePeople.h"
+#include "level/GameStatus.h"
+#include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
 #include "support/ChildOfType.h"
 #include "support/EffectsPlayed.h"
@@ -168,6 +170,30 @@ GamePeople* LevelFixture::Customer(const SceneGame* level, int n)
             return people;
     }
     return nullptr;
+}
+
+GamePeople* LevelFixture::WaitingFor(const SceneGame* level, int dish)
+{
+    if (!level)
+        return nullptr;
+    for (int i = 0; i < SceneGame::kMaxSeats; ++i) {
+        GamePeople* people = level->GetPeople(i);
+        if (people && people->IsWaiting() && people->GetOrder() && people->GetOrder()->GetFoodId(0) == dish)
+            return people;
+    }
+    return nullptr;
+}
+
+int LevelFixture::CollectMoney(const SceneGame* level, GamePeople* people)
+{
+    GameStatus* status = level ? level->GetGameStatus() : nullptr;
+    if (!status || !people)
+        return 0;
+    const int before = status->GetEarnedMoney();
+    if (!m_game.StepUntil([people] { return people->HasMoneyOnTable(); }, 3))
+        return 0;
+    m_game.Tap(TestDriver::WorldCenter(people->GetMoneyNode()));
+    return status->GetEarnedMoney() - before;
 }
 
 GamePeople* LevelFixture::WaitForCustomer(const SceneGame* level, int n, float seconds)

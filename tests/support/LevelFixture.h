@@ -55,6 +55,11 @@ public:
     static SceneGame* LevelOf(engine::Scene* scene);
     // The pool object seating customer number n now, or null.
     static GamePeople* Customer(const SceneGame* level, int n);
+    // The waiting customer whose order starts with this dish, or null.
+    static GamePeople* WaitingFor(const SceneGame* level, int dish);
+    // Taps the money the customer leaves once it lies there (3 s at most)
+    // and returns what the level earned by it.
+    int CollectMoney(const SceneGame* level, GamePeople* people);
     // Steps until customer number n is seated and shows its order; null if
     // it did not within the seconds.
     GamePeople* WaitForCustomer(const SceneGame* level, int n, float seconds);

@@ -170,7 +170,9 @@ void BarbecueGoodsOven::RoastStateChange(float /*dt*/)
         // Each tick adds its nominal step, so ripening falls on a whole tick.
         place.timer += kTick;
         if (place.state == kCooking && place.timer >= cookTime) {
-            if (TeachRunning()) {
+            // Only the cooking tutorials hold the burning back; any other
+            // (the trash bubble, a one-text lesson) leaves the warning on.
+            if (cookingTeach) {
                 TeachShowInfoBg(false);
             } else if (place.pro) {
                 place.pro->stopAllActions();
@@ -301,4 +303,9 @@ int BarbecueGoodsOven::GetPlaceKind(int place) const
 engine::Sprite* BarbecueGoodsOven::GetItemSprite(int place) const
 {
     return ValidPlace(place) ? m_places[size_t(place)].item : nullptr;
+}
+
+engine::ProgressTimer* BarbecueGoodsOven::GetProgress(int place) const
+{
+    return ValidPlace(place) ? m_places[size_t(place)].pro : nullptr;
 }

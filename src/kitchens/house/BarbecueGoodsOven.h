@@ -45,6 +45,8 @@ public:
     int GetRoastState(int place) const;
     int GetPlaceKind(int place) const;
     engine::Sprite* GetItemSprite(int place) const;
+    // The place's cook or burn countdown, null when it shows none.
+    engine::ProgressTimer* GetProgress(int place) const;
     int GetHeldPlace() const { return m_moveRoast; }
     bool IsTickRunning() const;
 

@@ -33,7 +33,6 @@
 namespace {
 
 constexpr const char* kMagicActFile = "GameAct/Scene_1_Act/MofaAct.csb";
-constexpr const char* kCandleActFile = "GameAct/Communal/LazhuAct.csb";
 constexpr const char* kBelt = "GameScene/Conveyor/csd_1.png";
 constexpr float kTwelfth = 1.0f / 12;
 constexpr float kSixth = 1.0f / 6;
@@ -101,13 +100,6 @@ void Flicker(engine::Node* node)
         engine::FadeTo::create(1.6666666f, 204), engine::FadeTo::create(1.6666666f, 255))));
 }
 
-// The belt loop: from the left, across two screen widths, back to the left.
-engine::Action* BeltLoop(float x, float period)
-{
-    return engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveBy::create(2 * period, engine::Vec2(2560, 0)), engine::Place::create(engine::Vec2(x - 1280, 335))));
-}
-
 } // namespace
 
 KitchenLayer* GameLayerHouse::create(GameStatus* status, int levelInMap, SceneGame* scene)
@@ -138,10 +130,7 @@ bool GameLayerHouse::init(GameStatus* status, int levelInMap, SceneGame* scene)
 
     // Before the stations: they ask the tutorial in their init.
     m_teach = TeachHouseLayer::create(scene);
-    if (m_teach) {
-        m_bg2->addChild(m_teach, 60);
-        m_teach->IfTeachBool(levelInMap);
-    }
+    AddTeachLayer(m_teach, m_bg2, 60);
 
     CreateGoodsFunction();
     CreateOtherGoods();
@@ -270,85 +259,13 @@ void GameLayerHouse::CreateGoodsFunction()
 void GameLayerHouse::CreateOtherGoods()
 {
     CreateTrash(m_bg2, 20, "GameScene/GoodsTouch/t_trash.png", engine::Vec2(240, 50), engine::Vec2(225, 50));
-    for (int i = 0; i < 2; ++i) {
-        m_candleStates[size_t(i)] = 1;
-        engine::Sprite* hit = engine::Sprite::create("GameScene/GoodsTouch/t_lazhu.png");
-        hit->setPosition(kCandleAt[i]);
-        m_bg2->addChild(hit, 2);
-        m_candleSprites[size_t(i)] = hit;
-        engine::Node* flame = GameControl::ReturnStudioNode(kCandleActFile, kFlameAt[i]);
-        m_bg2->addChild(flame, 20);
-        GameControl::StudioNodePlay(kCandleActFile, flame, true);
-        m_candleFlames[size_t(i)] = flame;
-    }
+    for (int i = 0; i < kCandles; ++i)
+        CreateCandle(i, m_bg2, "GameScene/GoodsTouch/t_lazhu.png", kCandleAt[i], kFlameAt[i]);
 }
 
-int GameLayerHouse::GetCandleState(int candle) const
+TeachLayer* GameLayerHouse::KitchenTeach() const
 {
-    return candle >= 0 && candle < 2 ? m_candleStates[size_t(candle)] : 0;
-}
-
-engine::Sprite* GameLayerHouse::GetCandleSprite(int candle) const
-{
-    return candle >= 0 && candle < 2 ? m_candleSprites[size_t(candle)] : nullptr;
-}
-
-void GameLayerHouse::PlayCandleAct(int candle)
-{
-    if (candle < 0 || candle >= 2 || !m_candleFlames[size_t(candle)])
-        return;
-    const bool lit = m_candleStates[size_t(candle)] == 1;
-    m_candleStates[size_t(candle)] = 2;
-    engine::FiniteTimeAction* fade = lit ? static_cast<engine::FiniteTimeAction*>(engine::FadeOut::create(0.3f))
-                                         : engine::FadeIn::create(0.3f);
-    m_candleFlames[size_t(candle)]->runAction(fade);
-    runAction(engine::Sequence::create(engine::DelayTime::create(0.3f), engine::CallFunc::create([this, candle, lit] {
-        m_candleStates[size_t(candle)] = lit ? 0 : 1;
-    })));
-}
-
-void GameLayerHouse::CandleTaps(const engine::Vec2& point)
-{
-    for (int i = 0; i < 2; ++i)
-        if (m_candleStates[size_t(i)] != 2 && GameControl::IfRectTouch(m_candleSprites[size_t(i)], point))
-            PlayCandleAct(i);
-}
-
-// --- the tutorial ---
-
-bool GameLayerHouse::TeachGate(int gate) const
-{
-    if (!m_teach)
-        return true;
-    return m_teach->TeachShowStep(gate);
-}
-
-int GameLayerHouse::GetTeachId() const
-{
-    return m_teach ? m_teach->GetTeachId() : -1;
-}
-
-int GameLayerHouse::GetTeachStep() const
-{
-    return m_teach ? m_teach->GetTeachStep() : -1;
-}
-
-void GameLayerHouse::TeachAddTouchStep()
-{
-    if (m_teach)
-        m_teach->AddTouchStep();
-}
-
-void GameLayerHouse::TeachShowInfoBg(bool lifted)
-{
-    if (m_teach)
-        m_teach->ShowInfoBg(lifted);
-}
-
-void GameLayerHouse::TeachTrashCreate()
-{
-    if (m_teach)
-        m_teach->TrashTeachCreate();
+    return m_teach;
 }
 
 // --- touches ---
@@ -684,22 +601,8 @@ void GameLayerHouse::CreateConveyor()
     const float x = m_visibleSize.width / 2;
     struct Pair { int z; int opacity; float period; };
     const Pair kPairs[] = {{9, 255, float(m_beltTime) - 1}, {10, 128, float(m_beltTime) + 2.5f}};
-    for (const Pair& pair : kPairs) {
-        engine::Sprite* first = FrameSprite::Create(kBelt);
-        first->setPosition(x, 335);
-        first->setOpacity(uint8_t(pair.opacity));
-        addChild(first, pair.z);
-        first->runAction(engine::Sequence::create(engine::MoveBy::create(pair.period, engine::Vec2(1280, 0)),
-                                                  engine::Place::create(engine::Vec2(x - 1280, 335)),
-                                                  engine::CallFunc::create([first, x, pair] {
-                                                      first->runAction(BeltLoop(x, pair.period));
-                                                  })));
-        engine::Sprite* second = FrameSprite::Create(kBelt);
-        second->setPosition(x - 1280, 335);
-        second->setOpacity(uint8_t(pair.opacity));
-        addChild(second, pair.z);
-        second->runAction(BeltLoop(x, pair.period));
-    }
+    for (const Pair& pair : kPairs)
+        RunSeamlessStrips(this, kBelt, pair.z, 335, pair.period, uint8_t(pair.opacity));
     m_beltTable = FrameSprite::Create("GameScene/Conveyor/table_0.png");
     m_beltTable->setPosition(x, 379);
     addChild(m_beltTable, 6);

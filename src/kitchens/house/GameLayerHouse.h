@@ -65,17 +65,10 @@ public:
     engine::Node* GetTableNode() const override;
     bool HoldsItem() const override;
 
-    int GetTeachId() const override;
-    int GetTeachStep() const override;
-    void TeachAddTouchStep() override;
-    void TeachShowInfoBg(bool lifted) override;
-    void TeachTrashCreate() override;
-
     void CreateGameUI();
     void CreateDecotateUI();
     void CreateGoodsFunction();
     void CreateOtherGoods();
-    void PlayCandleAct(int candle);
 
     // The belt.
     void CreateConveyor();
@@ -104,17 +97,19 @@ public:
     BarbecueGoodsQiuID* GetQiuID() const { return m_qiu; }
     BarbecueGoodsCandies* GetCandies() const { return m_candies; }
     bool IsBallHeld() const { return m_ballHeld; }
+    // The circle the belt's dishes come out of, at the belt's left end.
+    engine::Node* GetDropAct() const { return m_dropAct; }
 
     // The belt's state.
     int GetBeltTime() const { return m_beltTime; }
     float GetReleaseInterval() const;
     int GetQueueCount() const { return m_queueCount; }
     const std::array<ConveyorEntry, kQueueSize>& GetQueue() const { return m_queue; }
-    int GetCandleState(int candle) const;
-    engine::Sprite* GetCandleSprite(int candle) const;
 
 protected:
     GameLayerHouse() = default;
+
+    TeachLayer* KitchenTeach() const override;
 
     bool KitchenPickUp(const engine::Vec2& point) override;
     void MoveHeldItem(const engine::Vec2& point) override;
@@ -125,10 +120,6 @@ protected:
     bool HeldFlyBack(FlyBack& fly) override;
 
 private:
-    // A tutorial gate: open when no tutorial runs, else only the current step's.
-    bool TeachGate(int gate) const;
-    void CandleTaps(const engine::Vec2& point);
-
     engine::Sprite* m_bg2 = nullptr;            // our children
     engine::Sprite* m_beltTable = nullptr;
 
@@ -149,10 +140,5 @@ private:
     bool m_ballHeld = false;
     engine::Node* m_magicAct = nullptr;         // on bg_2
     engine::Node* m_dropAct = nullptr;          // on bg_2
-
-    std::array<engine::Node*, 2> m_candleFlames{};     // on bg_2
-    std::array<engine::Sprite*, 2> m_candleSprites{};  // on bg_2
-    std::array<int, 2> m_candleStates{};               // 1 lit, 0 out, 2 changing
-
     TeachHouseLayer* m_teach = nullptr;         // on bg_2
 };

@@ -70,15 +70,6 @@ const LiftPlace kLiftPlaces[] = {
     {205, {820, 330}, {900, 245}, 1, 1, 2, 1},
 };
 
-template <typename Row, size_t N>
-const Row* FindStep(const Row (&rows)[N], int step)
-{
-    for (const Row& row : rows)
-        if (row.step == step)
-            return &row;
-    return nullptr;
-}
-
 } // namespace
 
 TeachHouseLayer* TeachHouseLayer::create(SceneGame* scene)
@@ -107,7 +98,7 @@ int TeachHouseLayer::TeachIdOfLevel(int levelInMap)
 
 int TeachHouseLayer::GateOfStep(int step) const
 {
-    const StepGate* row = FindStep(kStepGates, step);
+    const StepGate* row = StepRow(kStepGates, step);
     return row ? row->gate : -1;
 }
 
@@ -164,9 +155,9 @@ void TeachHouseLayer::AddTouchStep()
     if (step == 6) {
         setBgTextScale(205, 24, false);
         setBgInfoPost(true, engine::Vec2(468, 531), kArrowNone, 1, 6);
-    } else if (const StepBubble* b = FindStep(kStepBubbles, step))
+    } else if (const StepBubble* b = StepRow(kStepBubbles, step))
         setBgInfoPost(b->show, b->at, b->arrow, b->textId, b->textStep);
-    if (const StepArrows* a = FindStep(kStepArrows, step))
+    if (const StepArrows* a = StepRow(kStepArrows, step))
         ShowArrows(a->at, a->scale);
     for (int removed : kArrowsRemovedAt)
         if (removed == step)
@@ -248,7 +239,7 @@ void TeachHouseLayer::ShowInfoBg(bool lifted)
         RemoveArrows();
         return;
     }
-    if (const LiftPlace* p = FindStep(kLiftPlaces, step))
+    if (const LiftPlace* p = StepRow(kLiftPlaces, step))
         setBgInfoPost(true, lifted ? p->lifted : p->back, lifted ? p->liftedArrow : p->backArrow, p->textId,
                       p->textStep);
 }

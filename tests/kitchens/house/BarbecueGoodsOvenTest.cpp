@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ProgressTimer.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "kitchens/house/BarbecueGoodsOven.h"
@@ -190,6 +191,27 @@ TEST(BarbecueGoodsOven, CookingTutorialsCookInFiveSecondsAndNeverBurn)
     GrillFixture fixture(2, 20, 1);
     fixture.Kitchen().teachId = 3;
     EXPECT_FLOAT_EQ(fixture.Grill()->CookTime(), 20);
+}
+
+TEST(BarbecueGoodsOven, RipePieceCountsDownToBurningUnlessACookingTutorialRuns)
+{
+    // Under the trash bubble or a one-text lesson the piece still burns, so
+    // its bar must warn; no running tutorial is the plain case.
+    for (int teach : {-1, 5, 3}) {
+        SCOPED_TRACE(teach);
+        GrillFixture fixture(2, 5, 3);
+        fixture.Kitchen().teachId = teach;
+        BarbecueGoodsOven* grill = fixture.Grill();
+        grill->IfTouchGoodsPile(kPile4);
+        fixture.Game().Step(312);
+        ASSERT_EQ(grill->GetRoastState(0), BarbecueGoodsOven::kRipe);
+        engine::ProgressTimer* bar = grill->GetProgress(0);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->getSprite()->getResourceName(), "GameScene/MovGoods/Kaorou/pro_burnt.png");
+        fixture.Game().StepSeconds(1.5f);
+        EXPECT_NEAR(bar->getPercentage(), 50, 5) << "half of the 3 s to burning";
+        EXPECT_EQ(fixture.Kitchen().bubbleReturned, 0);
+    }
 }
 
 TEST(BarbecueGoodsOven, TrashTutorialComesWithTheFirstBurnWhileItIsPending)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "kitchens/house/HouseBotMoves.h"
+#include "support/HouseBotMoves.h"
 #include "support/LevelBot.h"
 
 TEST(LevelBot, Map1WinsEveryLevel)

@@ -1,0 +1,26 @@
+#include "kitchens/KitchenContent.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Sprite.h"
+
+engine::Size PictureSize(const std::string& picture)
+{
+    engine::Sprite* sprite = engine::Sprite::create(picture);
+    return sprite ? sprite->getContentSize() : engine::Size();
+}
+
+void ExpectBoxesApart(const std::vector<PlacedBox>& boxes)
+{
+    std::vector<engine::Rect> rects;
+    for (const PlacedBox& b : boxes) {
+        const engine::Size size = PictureSize(b.file);
+        EXPECT_GT(size.width, 0) << b.file;
+        rects.emplace_back(b.x - size.width / 2, b.y - size.height / 2, size.width, size.height);
+    }
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (size_t j = i + 1; j < rects.size(); ++j)
+            EXPECT_FALSE(rects[i].intersectsRect(rects[j]))
+                << boxes[i].file << " at " << boxes[i].x << ", " << boxes[i].y << " overlaps " << boxes[j].file
+                << " at " << boxes[j].x << ", " << boxes[j].y;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Types.h"
+
+// A picture's size in the package, zero when it is missing.
+engine::Size PictureSize(const std::string& picture);
+
+// A hit box of a kitchen at its layout point.
+struct PlacedBox
+{
+    const char* file;
+    float x;
+    float y;
+};
+// Boxes that one touch tries in turn must not overlap, or the earlier
+// station would take touches aimed at the later one: a failure per pair.
+void ExpectBoxesApart(const std::vector<PlacedBox>& boxes);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Types.h"
+#include "support/LevelFixture.h"
+
+class GamePeople;
+class SceneGame;
+
+// A level of one map run over the level fixture, and what a kitchen's
+// scenarios do to it. Points are the kitchen layout's; on the default
+// 1280-wide screen they are world points too.
+class KitchenLevelDriver
+{
+public:
+    explicit KitchenLevelDriver(int map) : m_map(map) {}
+
+    TestDriver& Game() { return fixture.Game(); }
+    SceneGame* Level() const { return m_level; }
+    int Map() const { return m_map; }
+
+    // Copies a file of the package into the fixture's folder, read first.
+    void CopyFromPackage(const std::string& name) const;
+    // The package's kitchen records, level rows and file of this level.
+    void CopyPackageLevel(int level) const;
+    // Goods open and the level reached, as the game leaves them once this level opens.
+    void ReachLevel(int level) const;
+    // Runs the level scene; nothing steps yet.
+    SceneGame* Run(int level);
+
+    bool StepUntil(const std::function<bool()>& done, float seconds) { return Game().StepUntil(done, seconds); }
+
+    // The waiting customer with this order's first dish, null if none.
+    GamePeople* Waiting(int dish) const;
+    int WaitingCount() const;
+    // Taps the money the customer left and returns what the level earned by it.
+    int Collect(GamePeople* people);
+    // Picks up at from and lets go where the held item lands on to.
+    void DropOn(const engine::Vec2& from, const engine::Vec2& to);
+
+    LevelFixture fixture;
+
+protected:
+    int m_map;
+    SceneGame* m_level = nullptr;   // child of the running scene
+};

@@ -268,7 +268,6 @@ DONE = COMMUNAL + "SigninTrueRes/"
 
 WINDOWS += [
     (TASK + "task_bg.png", 780, 540, (238, 216, 176), "Daily tasks"),
-    (TASK + "info_bg.png", 740, 150, (250, 238, 214), "Task"),
     (TASK + "task_base.png", 780, 24, (170, 120, 76), ""),
     (TASK + "price_bg.png", 110, 40, (120, 92, 66), ""),
 ]
@@ -277,7 +276,7 @@ PICTURES += [
     (TASK + "button_base.png", 140, 90, (200, 160, 110), ""),
     (TASK + "button_top.png", 140, 90, (250, 200, 120), ""),
     (TASK + "info_finish.png", 150, 50, (110, 190, 70), "Claim!"),
-    (TASK + "info_pro.png", 240, 22, (240, 240, 240), ""),
+    (TASK + "info_pro.png", 240, 22, (110, 200, 80), ""),
     (TASK + "task_null.png", 500, 120, (220, 210, 190), "No map here is open yet"),
     (TASK + "price_0.png", 40, 40, (130, 200, 246), "Gem"),
     (TASK + "price_1.png", 40, 40, (140, 220, 120), "XP"),
@@ -357,9 +356,20 @@ def task_top(path):
     """The board's header: a solid band with the countdown over the top half,
     see-through below, so the first row stays in view."""
     width, height, solid = 780, 130, 62
-    band = assetlib.labelled_pixels(width, solid, (176, 126, 80), "Renews in")
     pixels = bytearray(width * height * 4)
-    pixels[:len(band)] = band
+    pixels[:width * solid * 4] = bytes((176, 126, 80, 255)) * (width * solid)
+    assetlib.write_bytes(path, assetlib.pixels_png(width, height, pixels))
+
+
+def task_row(path):
+    """A task's row, with the dark groove its white progress text and bar lie in."""
+    width, height = 740, 150
+    pixels = assetlib.labelled_pixels(width, height, (250, 238, 214), "")
+    groove = bytes((120, 84, 56, 255))
+    # The bar (240 x 22) stands at (323, 43) from the bottom left.
+    for y in range(height - 55, height - 31):
+        for x in range(202, 444):
+            pixels[(y * width + x) * 4:(y * width + x) * 4 + 4] = groove
     assetlib.write_bytes(path, assetlib.pixels_png(width, height, pixels))
 
 
@@ -384,6 +394,7 @@ def main():
         assetlib.write_bytes(os.path.join(root, name), assetlib.solid_png(width, height, colour))
     assetlib.write_studios(root, STUDIO)
     task_top(os.path.join(root, TASK, "task_top.png"))
+    task_row(os.path.join(root, TASK, "info_bg.png"))
     assetlib.write_plist(os.path.join(root, "GameFonts/GameTask.xml"), TASK_TEXTS)
     info = os.path.join(root, "GameFonts/GameLevelInfo.xml")
     assetlib.write_plist(info, merged_dictionary(info, LEVEL_INFO))

@@ -277,6 +277,15 @@ bool HeadlessRunner::Execute(const ScriptCommand& c)
     case Kind::Video:
         m_bridge->QueueVideoAnswer(c.answer);
         break;
+    case Kind::Pay:
+        m_bridge->QueuePayAnswer(c.answer);
+        break;
+    case Kind::HostMethod:
+        m_bridge->SetMethodMissing(c.text, c.missing);
+        break;
+    case Kind::Ready:
+        m_bridge->SetReadyAnswer(c.text, c.value);
+        break;
     case Kind::UserId:
         m_bridge->ReportUserId(c.text);
         break;

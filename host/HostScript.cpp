@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -33,6 +34,9 @@ constexpr CommandForm kForms[] = {
     {"back", Kind::Back, ""},
     {"login", Kind::Login, "success|failure|none|missing"},
     {"video", Kind::Video, "success|failure|none|missing"},
+    {"pay", Kind::Pay, "success|failure|none|missing"},
+    {"method", Kind::HostMethod, "NAME missing|present"},
+    {"ready", Kind::Ready, "NAME N"},
     {"userid", Kind::UserId, "TEXT"},
     {"background", Kind::Background, ""},
     {"foreground", Kind::Foreground, ""},
@@ -250,7 +254,8 @@ void HostScript::ParseLine(const std::string& raw, int number)
             return usage();
         break;
     case Kind::Login:
-    case Kind::Video: {
+    case Kind::Video:
+    case Kind::Pay: {
         if (argc != 1)
             return usage();
         const AnswerWord* found = nullptr;
@@ -263,6 +268,39 @@ void HostScript::ParseLine(const std::string& raw, int number)
             return;
         }
         command.answer = found->answer;
+        break;
+    }
+    case Kind::HostMethod: {
+        if (argc != 2)
+            return usage();
+        const auto& names = DesktopHostBridge::MethodNames();
+        if (std::find(names.begin(), names.end(), words[1]) == names.end()) {
+            m_errors.push_back(where + "'method': the host has no method '" + words[1] + "'");
+            return;
+        }
+        if (words[2] != "missing" && words[2] != "present")
+            return usage();
+        command.text = words[1];
+        command.missing = words[2] == "missing";
+        break;
+    }
+    case Kind::Ready: {
+        if (argc != 2)
+            return usage();
+        if (!DesktopHostBridge::IsReadinessMethod(words[1])) {
+            m_errors.push_back(where + "'ready': '" + words[1]
+                               + "' is not a readiness method (ReadyAdmobVideo, IsZephVideoReadyMeg)");
+            return;
+        }
+        float value = 0;
+        if (!numberAt(2, &value))
+            return;
+        if (value != std::floor(value) || std::fabs(value) > 1e9f) {
+            m_errors.push_back(where + "'ready': wants a whole number, got '" + words[2] + "'");
+            return;
+        }
+        command.text = words[1];
+        command.value = int(value);
         break;
     }
     case Kind::UserId:

@@ -8,7 +8,7 @@
 struct ScriptCommand
 {
     enum class Kind {
-        Wait, Frames, Tap, Drag, Down, Move, Up, Back, Login, Video, UserId,
+        Wait, Frames, Tap, Drag, Down, Move, Up, Back, Login, Video, Pay, HostMethod, Ready, UserId,
         Background, Foreground, DumpTree, DumpStore, DumpLog, ExpectNode, Screenshot,
     };
     Kind kind = Kind::Wait;
@@ -17,7 +17,9 @@ struct ScriptCommand
     int frames = 0;              // frames
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;   // points in the 1280 x 720 layout
     DesktopHostBridge::Answer answer = DesktopHostBridge::Answer::Success;
-    std::string text;            // userid, expect-node, screenshot
+    std::string text;            // userid, expect-node, screenshot; the host method of method and ready
+    bool missing = false;        // method: the host lacks it from now on
+    int value = 0;               // ready: what the readiness method answers
 };
 
 // A headless script: one command per line, checked whole before anything runs.

@@ -165,7 +165,6 @@ PICTURES = [
     ("SceneLoading/HomeRes/logo_cn.png", 420, 220, (250, 150, 72)),
     ("SceneLoading/HomeRes/slime.png", 140, 110, (110, 210, 120)),
     ("SceneHome/SettingLayer/button_true.png", 266, 94, (110, 190, 60)),
-    ("SceneHome/HeroUpLayer/HeroUp_bg.png", 520, 360, (250, 226, 170)),
     ("GameAct/LoadingAct/slime_cover.png", 1600, 900, (110, 210, 120)),
     ("GameAct/LoadingAct/cloth_left.png", 800, 760, (170, 60, 80)),
     ("GameAct/LoadingAct/cloth_right.png", 800, 760, (170, 60, 80)),

@@ -2,25 +2,32 @@
 
 #include <string>
 
-#include "common/McAnimation.h"
+#include "common/FrameSprite.h"
+#include "common/GameControl.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/SceneInspector.h"
 #include "engine/Sprite.h"
+#include "home/AwardItem.h"
 
 namespace {
 
-struct LineLook { const char* name; float x; float y; };
-constexpr LineLook kLevelLine{"HeroLevel", 0, 60};
-constexpr LineLook kCoinLine{"HeroCoins", -90, -40};
-constexpr LineLook kDiamondLine{"HeroDiamonds", 90, -40};
+constexpr float kLevelScale = 1.3f;
+// The title's two pictures and the level number inside the badge animation.
+constexpr const char* kTitlePath = "#5/#94/#2";
+constexpr const char* kSubtitlePath = "#5/#95/#3";
+constexpr const char* kNumberPath = "#5/#235";
+constexpr const char* kTitleCn = "GameAct/Communal/HeroLevelRes/Level_UP_cn.png";
+constexpr const char* kSubtitleCn = "GameAct/Communal/HeroLevelRes/Level_UP2_cn.png";
 
-void AddLine(engine::Node* window, const LineLook& look, const std::string& text)
+void ChangePicture(engine::Node* root, const char* path, const char* picture)
 {
-    engine::Label* label = engine::Label::createWithTTF(text, "GameFonts/fonts_cn.ttf", 40);
-    label->setName(look.name);
-    const engine::Size s = window->getContentSize();
-    label->setPosition(s.width / 2 + look.x, s.height / 2 + look.y);
-    label->enableOutline(engine::Color4B(101, 56, 3, 255), 2);
-    window->addChild(label, 2);
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(engine::SceneInspector::Find(root, path)))
+        FrameSprite::Change(sprite, picture);
+    else
+        engine::Log("the hero level animation has no picture at %s", path);
 }
 
 } // namespace
@@ -41,26 +48,65 @@ bool HeroUpLayer::init(int newHeroLevel)
     if (!TouchParentLayer::init())
         return false;
     m_heroLevel = newHeroLevel;
+    m_ready = false;
     ReadHeroLevelExp(newHeroLevel);
-    CreateShadowLayer(this);
-
-    m_window = engine::Sprite::create(kWindowFile);
-    m_window->setPosition(m_visibleSize.width / 2, m_visibleSize.height / 2);
-    addChild(m_window, 1);
-    AddLine(m_window, kLevelLine, "Lv." + std::to_string(newHeroLevel));
-    AddLine(m_window, kCoinLine, std::to_string(GetCoinReward()));
-    AddLine(m_window, kDiamondLine, std::to_string(GetDiamondReward()));
-    McAnimation::CreateOpenWin(m_window, true);
-
+    runAction(engine::Sequence::create(engine::DelayTime::create(kShowDelay),
+                                       engine::CallFunc::create([this] { CreateShowLayer(); })));
     TouchDispatcher(true);
     return true;
 }
 
+void HeroUpLayer::CreateShowLayer()
+{
+    if (m_levelNode)
+        return;
+    const float w = m_visibleSize.width;
+    CreateShadowLayer(this);
+
+    m_levelNode = GameControl::ReturnStudioNode(kLevelFile, engine::Vec2(w / 2 - 10, 520));
+    m_levelNode->setName("HeroLevelNode");
+    addChild(m_levelNode, 2);
+    GameControl::StudioNodePlay(kLevelFile, m_levelNode, "show");
+    m_levelNode->setScale(kLevelScale);
+    const int language = GameControl::CurrentLanguageId();
+    if (language == 1 || language == 2) {
+        ChangePicture(m_levelNode, kTitlePath, kTitleCn);
+        ChangePicture(m_levelNode, kSubtitlePath, kSubtitleCn);
+    }
+    if (auto* number = dynamic_cast<engine::Label*>(engine::SceneInspector::Find(m_levelNode, kNumberPath)))
+        number->setString(std::to_string(m_heroLevel));
+    else
+        engine::Log("the hero level animation has no number at %s", kNumberPath);
+
+    m_coinNode = AwardItem::AddPrize(this, AwardItem::kCoins, engine::Vec2(w / 2 - 156, 278), 2);
+    m_coinLight = AwardItem::AddLight(this, engine::Vec2(w / 2 - 156, 278), 1);
+    m_coinLabel = AwardItem::AddAmount(this, engine::Vec2(w / 2 - 156, 218), GetCoinReward(), 3);
+    m_coinLabel->setName("HeroCoins");
+    m_diamondLabel = AwardItem::AddAmount(this, engine::Vec2(w / 2 + 155, 218), GetDiamondReward(), 3);
+    m_diamondLabel->setName("HeroDiamonds");
+    m_diamondNode = AwardItem::AddPrize(this, AwardItem::kDiamonds, engine::Vec2(w / 2 + 120, 273), 2);
+    m_diamondLight = AwardItem::AddLight(this, engine::Vec2(w / 2 + 155, 278), 1);
+
+    runAction(engine::Sequence::create(engine::DelayTime::create(kReadyDelay),
+                                       engine::CallFunc::create([this] { m_ready = true; })));
+}
+
 void HeroUpLayer::onTouchEnded(engine::Touch* /*touch*/, engine::Event* /*event*/)
 {
-    if (m_closing)
-        return;
-    m_closing = true;
-    DeleteShadowLayer();
-    McAnimation::CreateExitWin(m_window, this, true);
+    if (m_ready)
+        FaOutLayer();
+}
+
+void HeroUpLayer::FaOutLayer()
+{
+    m_ready = false;
+    if (m_levelNode) {
+        m_levelNode->stopAllActions();
+        GameControl::StudioNodePlay(kLevelFile, m_levelNode, "faout");
+    }
+    for (engine::Node* part : {m_coinNode, m_coinLight, m_diamondNode, m_diamondLight,
+                               static_cast<engine::Node*>(m_coinLabel), static_cast<engine::Node*>(m_diamondLabel)})
+        if (part)
+            part->runAction(engine::FadeOut::create(kFadeOut));
+    runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::RemoveSelf::create()));
 }

@@ -33,7 +33,8 @@ public:
     static constexpr const char* kUserIdKey = "String_Use_Id";
 
     // The host to talk to (null: every method counts as missing). Also routes
-    // the game's analytics events to it and forgets any video in flight.
+    // the game's analytics events to it and forgets any video in flight, the
+    // product list and the ignored version read so far.
     static void SetHost(std::unique_ptr<HostBridge> host);
     static HostBridge* Host();
 
@@ -51,7 +52,60 @@ public:
     static void buyItemFailHandler();
     static void productPurchasedHandler() {}
     static void viewCurAppInStore();
+
+    // --- what no screen of this game calls yet ---
+
+    // The product list: id -> price text, as the store reported them.
+    static constexpr int kProductQueryInterval = 60;   // seconds between product queries
+    static void addOneProductItem2Map(const std::string& key, const std::string& price);
+    static void addOneProductItem2MapAndroid(const std::string& key, const std::string& price);
+    // The price text of a product, "" when the store has not reported it.
+    static std::string GetProductPrice(const std::string& key);
+    static void updateGetProductTime();
+    static void initProductDataIfNeeded();
+    static void initProductsData();
+    static void restoreBoughtItems() {}
+    // The place of a product in PRODUCT_ITEM_NAMES, kStoreProductCount when absent.
+    static int getProductType(const std::string& productId);
+
+    // Purchases: asks nothing of the host on this platform (the pay function is empty).
+    static void buyItem(const std::string& productId);
+    // A bought product grants the first diamond pack, through the status bar
+    // while the home map lives, else straight into the store.
+    static void buyItemSuccessHandler(const std::string& productId);
+    static void ChanneItemSuccessHandler(int kind);
+
+    // Rating and the other platforms' leftovers.
+    static constexpr const char* kRatedKey = "Game_Good";
+    static void showRateDialog() {}
+    static void playIosAdmob() {}
     static void playInterstitialAds() {}
+    static int showIosComments() { return 0; }
+    static int getCurVersion() { return 0; }
+    static void rateOKBtnHdlr();
+    static void rateCancelBtnHdlr();
+    static void viewAppInStore(const std::string& name);
     static void StarAndroidGame();
-    static void sendFirebaseCustomInC(const std::string& name);
+    // Pauses or resumes the music, only while music is on.
+    static void PauseResumeGameBGM(bool pause);
+    static void hideAdmobBanner();
+    static void hideAdmobBannerWithOffset();
+
+    // Counters and settings.
+    static constexpr const char* kVideosTodayKey = "Ads_Video_Day_Play_Num";
+    static constexpr const char* kAdClicksDayKey = "Ads_Insert_Day_Num";
+    static constexpr const char* kAdClickTimeKey = "Time_Value_Play_Insert";
+    static constexpr const char* kIgnoreVersionKey = "IgnoreVersion";
+    static constexpr const char* kHeronInterKey = "Heron_Inter_Set_Show_Ad";
+    static constexpr const char* kHeronVideoCdKey = "Heron_Level_Video_Cd_Time_Ad";
+    static constexpr int kNotificationDelay = 30 * 24 * 3600;
+    static void VideoPlayNumStting();
+    static void AddAdmobClickNum();
+    static void saveIgoreVersion(const std::string& version);
+    // Read from the store once per run, then the same text every time.
+    static std::string getIgoreVersion();
+    static int getNotificationDelaySec() { return kNotificationDelay; }
+    static void SetHeronInterShowAd(bool show);
+    // Only 1 to 1000 seconds are kept; anything else leaves the stored value.
+    static void SetHeronLevelVideoCdTime(int seconds);
 };

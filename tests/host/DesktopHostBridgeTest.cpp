@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "common/GameComData.h"
+#include "common/GameControl.h"
 #include "engine/SettingsStore.h"
 #include "platform/AdAndAnalysis.h"
+#include "platform/BridgeCalls.h"
 #include "platform/HostCallbacks.h"
 #include "platform/ScreenHooks.h"
 
@@ -99,4 +101,58 @@ TEST_F(DesktopHostBridgeTest, VideoAnswersFollowTheirOwnQueue)
     EXPECT_EQ(m_host->PlayZephVideoMsg(), HostCall::Sent);
     EXPECT_EQ(HostCallbacks::PendingCount(), 1u);   // and then silence
     EXPECT_EQ(m_host->Requests(), (std::vector<std::string>{"PlayZephVideoMsg", "PlayZephVideoMsg"}));
+}
+
+TEST_F(DesktopHostBridgeTest, PaymentsAreAnsweredAsSetAndAFailureHidesThePurchaseOverlay)
+{
+    struct CountingHome : HomeSceneHook
+    {
+        std::vector<bool> shown;
+        void ShowBuyLayer(bool show) override { shown.push_back(show); }
+        WatchTvHook* GetWatchTvLayer() override { return nullptr; }
+    } home;
+    GAME_HOME_SCENE_THIS = &home;
+    m_host->QueuePayAnswer(Answer::Success);
+    m_host->QueuePayAnswer(Answer::Missing);
+    m_host->QueuePayAnswer(Answer::None);
+    EXPECT_EQ(PlayChannelPayC("order 1"), HostCall::Sent);    // bought: nothing to hide
+    EXPECT_EQ(PlayAliPayInC("order 2"), HostCall::MethodMissing);
+    EXPECT_EQ(PlayWeixinPayInC("order 3"), HostCall::Sent);   // never answered
+    HostCallbacks::DeliverPending();
+    EXPECT_TRUE(home.shown.empty());
+    EXPECT_EQ(PlayAliPayInC("order 4"), HostCall::Sent);      // the default: a desktop sells nothing
+    HostCallbacks::DeliverPending();
+    EXPECT_EQ(home.shown, std::vector<bool>{false});
+    EXPECT_EQ(m_host->Requests(), (std::vector<std::string>{"PlayChannelPayMeg order 1", "PlayWeixinPayMeg order 3",
+                                                            "PlayAliPayMeg order 4"}));
+    GAME_HOME_SCENE_THIS = nullptr;
+}
+
+TEST_F(DesktopHostBridgeTest, AnyMethodCanBeTakenAwayAndReadinessAnswersTheNumberSet)
+{
+    EXPECT_TRUE(IsZephVideoReadyC()) << "ready by default";
+    EXPECT_TRUE(m_host->SetReadyAnswer("IsZephVideoReadyMeg", 0));
+    EXPECT_TRUE(m_host->SetReadyAnswer("ReadyAdmobVideo", 1));
+    EXPECT_FALSE(m_host->SetReadyAnswer("PlayVungleMeg", 1)) << "not a readiness method";
+    EXPECT_FALSE(IsZephVideoReadyC());
+    EXPECT_TRUE(isAndroidVungleReady());
+
+    for (const std::string& method : DesktopHostBridge::MethodNames())
+        EXPECT_TRUE(m_host->SetMethodMissing(method, true)) << method;
+    EXPECT_FALSE(m_host->SetMethodMissing("PlayGooglePayMsg", true));
+    const size_t asked = m_host->Requests().size();
+    m_host->QueueLoginAnswer(Answer::Success);
+    Login();
+    EXPECT_EQ(m_loading.begun, 0);
+    AdAndAnalysis::viewCurAppInStore();
+    AdAndAnalysis::StarAndroidGame();
+    GameControl::SendFirebaseGameNode("Novice_1");
+    EXPECT_FALSE(isAndroidVungleReady());
+    EXPECT_TRUE(isAdmobVideoReady());
+    EXPECT_EQ(PlayZephInsertC(), HostCall::MethodMissing);
+    EXPECT_EQ(m_host->Requests().size(), asked);
+
+    m_host->SetMethodMissing("ChannelLoginGameMsg", false);
+    Login();   // the answer queued while the method was away is still the next one
+    EXPECT_EQ(m_loading.begun, 1);
 }

@@ -20,6 +20,7 @@
 #include "level/SceneGame.h"
 #include "loading/SlimeLoadingScene.h"
 #include "platform/AdAndAnalysis.h"
+#include "platform/BridgeCalls.h"
 
 using engine::Director;
 using engine::Vec2;
@@ -249,6 +250,26 @@ TEST(HeadlessRunner, HostAnswersAreTakenInScriptOrder)
 
     ASSERT_EQ(runner.Run(HostScript::Parse("frames 1\n")), HeadlessRunner::kExitDone);
     EXPECT_NE(err.str().find("host: ChannelLoginGameMsg abc 2\n"), std::string::npos) << err.str();
+}
+
+TEST(HeadlessRunner, ScriptLinesSetTheHostsMethodsReadinessAndPayments)
+{
+    ScratchDir dir;
+    std::ostringstream out, err;
+    HeadlessRunner runner(Options(dir.Path()), out, err);
+    const char* script = "method CommentGoodGameMsg missing\nready IsZephVideoReadyMeg 0\npay success\nframes 1\n";
+    ASSERT_EQ(runner.Run(HostScript::Parse(script)), HeadlessRunner::kExitDone);
+    ASSERT_NE(runner.Bridge(), nullptr);
+
+    AdAndAnalysis::viewCurAppInStore();
+    EXPECT_FALSE(IsZephVideoReadyC());
+    EXPECT_TRUE(isAndroidVungleReady());
+    EXPECT_EQ(PlayChannelPayC("order"), HostCall::Sent);
+    EXPECT_EQ(runner.Bridge()->Requests(),
+              (std::vector<std::string>{"IsZephVideoReadyMeg", "ReadyAdmobVideo", "PlayChannelPayMeg order"}));
+    ASSERT_EQ(runner.Run(HostScript::Parse("method CommentGoodGameMsg present\nframes 1\n")), HeadlessRunner::kExitDone);
+    AdAndAnalysis::viewCurAppInStore();
+    EXPECT_EQ(runner.Bridge()->Requests().back(), "CommentGoodGameMsg");
 }
 
 TEST(HeadlessRunner, EndingTheRunRestoresTheProcess)

@@ -31,6 +31,9 @@ TEST(HostScript, GoodLinesBecomeCommands)
         {"back", Kind::Back},
         {"login failure", Kind::Login},
         {"video missing", Kind::Video},
+        {"pay success", Kind::Pay},
+        {"method PlayZephVideoMsg missing", Kind::HostMethod},
+        {"ready IsZephVideoReadyMeg 0", Kind::Ready},
         {"userid abc", Kind::UserId},
         {"background", Kind::Background},
         {"foreground", Kind::Foreground},
@@ -67,6 +70,15 @@ TEST(HostScript, ArgumentsAreRead)
     EXPECT_EQ(ParseOne("login none").answer, DesktopHostBridge::Answer::None);
     EXPECT_EQ(ParseOne("video failure").answer, DesktopHostBridge::Answer::Failure);
     EXPECT_EQ(ParseOne("video missing").answer, DesktopHostBridge::Answer::Missing);
+    EXPECT_EQ(ParseOne("pay none").answer, DesktopHostBridge::Answer::None);
+
+    const ScriptCommand missing = ParseOne("method CommentGoodGameMsg missing");
+    EXPECT_EQ(missing.text, "CommentGoodGameMsg");
+    EXPECT_TRUE(missing.missing);
+    EXPECT_FALSE(ParseOne("method CommentGoodGameMsg present").missing);
+    const ScriptCommand ready = ParseOne("ready ReadyAdmobVideo -2");
+    EXPECT_EQ(ready.text, "ReadyAdmobVideo");
+    EXPECT_EQ(ready.value, -2);
 }
 
 TEST(HostScript, TextArgumentsKeepTheRestOfTheLine)
@@ -114,6 +126,15 @@ TEST(HostScript, BadLinesNameTheirLineAndTheFault)
         {"background 1", "script:1: 'background' takes nothing, got 'background 1'"},
         {"login yes", "script:1: 'login': answer must be success, failure, none or missing, got 'yes'"},
         {"video", "script:1: 'video' takes success|failure|none|missing, got 'video'"},
+        {"pay maybe", "script:1: 'pay': answer must be success, failure, none or missing, got 'maybe'"},
+        {"method PlayZephVideoMsg", "script:1: 'method' takes NAME missing|present, got 'method PlayZephVideoMsg'"},
+        {"method PlayZephVideoMsg gone",
+         "script:1: 'method' takes NAME missing|present, got 'method PlayZephVideoMsg gone'"},
+        {"method PlayGooglePay missing", "script:1: 'method': the host has no method 'PlayGooglePay'"},
+        {"ready PlayVungleMeg 1",
+         "script:1: 'ready': 'PlayVungleMeg' is not a readiness method (ReadyAdmobVideo, IsZephVideoReadyMeg)"},
+        {"ready ReadyAdmobVideo yes", "script:1: 'ready': 'yes' is not a number"},
+        {"ready ReadyAdmobVideo 0.5", "script:1: 'ready': wants a whole number, got '0.5'"},
         {"userid", "script:1: 'userid' takes TEXT, got 'userid'"},
         {"dump", "script:1: 'dump' takes tree|store|log, got 'dump'"},
         {"dump scene", "script:1: 'dump' takes tree|store|log, got 'dump scene'"},

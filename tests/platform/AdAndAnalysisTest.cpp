@@ -1,23 +1,29 @@
 #include "platform/AdAndAnalysis.h"
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/GameApplication.h"
 #include "common/GameComData.h"
 #include "common/GameControl.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/ScratchDir.h"
 #include "engine/Scene.h"
+#include "engine/Services.h"
 #include "engine/SettingsStore.h"
 #include "platform/FakeHostBridge.h"
 #include "platform/HostCallbacks.h"
 #include "platform/ScreenHookFakes.h"
+#include "platform/StoreProducts.h"
 #include "support/TestDriver.h"
+#include "support/TestLog.h"
 
 namespace {
 
@@ -312,4 +318,163 @@ TEST_F(BridgeTest, AnswersWaitWhileTheLoopIsStopped)
     engine::Director::getInstance()->startAnimation();
     m_game.Step();
     EXPECT_EQ(m_loading.begun, 1);
+}
+
+TEST_F(BridgeTest, ProductListKeepsPricesAndAsksForProductsOnlyWhenNoneIsKnownForAMinute)
+{
+    TestLog log;
+    AdAndAnalysis::initProductDataIfNeeded();   // never asked this run
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"==== initProductsData "});
+
+    log.Clear();
+    AdAndAnalysis::updateGetProductTime();
+    engine::Services::advanceClock(60);
+    AdAndAnalysis::initProductDataIfNeeded();
+    EXPECT_TRUE(log.Lines().empty()) << "asked a minute ago";
+    engine::Services::advanceClock(1);
+    AdAndAnalysis::initProductDataIfNeeded();
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"==== initProductsData "});
+
+    log.Clear();
+    AdAndAnalysis::addOneProductItem2Map(PRODUCT_ITEM_NAMES[0], "$0.99");
+    AdAndAnalysis::addOneProductItem2MapAndroid("odd %s%n", "1,99 %d");
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"------ addOneProductItem2MapAndroid key: odd %s%n  price: 1,99 %d"});
+    EXPECT_EQ(AdAndAnalysis::GetProductPrice(PRODUCT_ITEM_NAMES[0]), "$0.99");
+    EXPECT_EQ(AdAndAnalysis::GetProductPrice("odd %s%n"), "1,99 %d");
+    EXPECT_EQ(AdAndAnalysis::GetProductPrice(PRODUCT_ITEM_NAMES[1]), "");
+    engine::Services::advanceClock(3600);
+    AdAndAnalysis::initProductDataIfNeeded();
+    AdAndAnalysis::restoreBoughtItems();
+    EXPECT_EQ(log.Lines().size(), 1u) << "the list is known";
+    EXPECT_TRUE(m_host->calls.empty());
+    EXPECT_TRUE(Store().dump().empty());
+}
+
+TEST_F(BridgeTest, ProductTypeIsThePlaceInTheProductTable)
+{
+    ASSERT_EQ(PRODUCT_ITEM_NAMES.size(), 16u);
+    for (int i = 0; i < kStoreProductCount; ++i)
+        EXPECT_EQ(AdAndAnalysis::getProductType(PRODUCT_ITEM_NAMES[size_t(i)]), i) << PRODUCT_ITEM_NAMES[size_t(i)];
+    EXPECT_EQ(PRODUCT_ITEM_NAMES[0], "com.hearthbrew.game.12gdiamond");
+    EXPECT_EQ(PRODUCT_ITEM_NAMES[15], "com.hearthbrew.game.flashsale.time.144diamond");
+    for (const char* other : {"", "12gdiamond", "com.hearthbrew.game.", "com.other.12gdiamond"})
+        EXPECT_EQ(AdAndAnalysis::getProductType(other), kStoreProductCount) << other;
+}
+
+TEST_F(BridgeTest, APurchaseAsksNothingAndABoughtProductGrantsTheFirstDiamondPack)
+{
+    TestLog log;
+    AdAndAnalysis::buyItem(PRODUCT_ITEM_NAMES[2]);
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"============   buyItem: " + PRODUCT_ITEM_NAMES[2]});
+    EXPECT_TRUE(m_host->calls.empty());
+    EXPECT_TRUE(Store().dump().empty());
+
+    // The home map lives: through its status bar, and the wait shield goes half a second later.
+    GAME_HOME_SCENE_THIS = &m_home;
+    GAME_HOME_STATUS_THIS = &m_status;
+    GameControl::AdsVedioCreateShieldLayer();
+    AdAndAnalysis::buyItemSuccessHandler(PRODUCT_ITEM_NAMES[1]);
+    AdAndAnalysis::ChanneItemSuccessHandler(7);
+    EXPECT_EQ(m_status.diamonds, (std::vector<int>{12, 12}));
+    EXPECT_FALSE(Store().hasKey("Game_Gem_Save_Num"));
+    m_game.StepSeconds(0.45f);
+    EXPECT_NE(Shield(), nullptr);
+    m_game.StepSeconds(0.1f);
+    EXPECT_EQ(Shield(), nullptr);
+
+    // No home map (a status bar alone is not enough): straight into the store, without overflow.
+    GAME_HOME_SCENE_THIS = nullptr;
+    struct Case { int before; int after; };
+    for (const Case c : {Case{5, 17}, Case{INT_MAX - 3, INT_MAX}, Case{-20, -8}}) {
+        SCOPED_TRACE(c.before);
+        Store().setInt("Game_Gem_Save_Num", c.before);
+        AdAndAnalysis::ChanneItemSuccessHandler(0);
+        EXPECT_EQ(Store().getInt("Game_Gem_Save_Num"), c.after);
+    }
+    EXPECT_EQ(m_status.diamonds.size(), 2u);
+}
+
+TEST_F(BridgeTest, RatingAnswersAndThePlatformLeftovers)
+{
+    TestLog log;
+    AdAndAnalysis::rateCancelBtnHdlr();
+    EXPECT_FALSE(Store().hasKey(AdAndAnalysis::kRatedKey));
+    AdAndAnalysis::rateOKBtnHdlr();
+    EXPECT_TRUE(Store().getBool(AdAndAnalysis::kRatedKey, false));
+    AdAndAnalysis::viewAppInStore("HearthBrew %s");
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"RATE CANCEL", "RATE OK", "AdAndAnalysis::viewAppInStore HearthBrew %s"}));
+
+    AdAndAnalysis::showRateDialog();
+    AdAndAnalysis::playIosAdmob();
+    AdAndAnalysis::playInterstitialAds();
+    AdAndAnalysis::hideAdmobBanner();
+    AdAndAnalysis::hideAdmobBannerWithOffset();
+    EXPECT_EQ(AdAndAnalysis::showIosComments(), 0);
+    EXPECT_EQ(AdAndAnalysis::getCurVersion(), 0);
+    EXPECT_EQ(AdAndAnalysis::getNotificationDelaySec(), 2592000);
+    AdAndAnalysis::StarAndroidGame();
+    EXPECT_EQ(m_host->calls, std::vector<std::string>{"StarAndroidGameMsg"});
+    EXPECT_EQ(Store().dump().size(), 1u) << "only the rating";
+}
+
+TEST_F(BridgeTest, TheMusicPausesAndResumesOnlyWhileItIsOn)
+{
+    const bool wasOn = GameApplication::enableBGM;
+    GameApplication::enableBGM = true;
+    engine::AudioEngine::playBackgroundMusic("sfx/BGM/home.mp3", true);
+    AdAndAnalysis::PauseResumeGameBGM(true);
+    EXPECT_TRUE(engine::AudioEngine::isBackgroundMusicPaused());
+    AdAndAnalysis::PauseResumeGameBGM(false);
+    EXPECT_TRUE(engine::AudioEngine::isBackgroundMusicPlaying());
+
+    engine::AudioEngine::pauseBackgroundMusic();
+    GameApplication::enableBGM = false;   // music off: paused music stays paused
+    AdAndAnalysis::PauseResumeGameBGM(false);
+    EXPECT_TRUE(engine::AudioEngine::isBackgroundMusicPaused());
+    engine::AudioEngine::resumeBackgroundMusic();
+    AdAndAnalysis::PauseResumeGameBGM(true);
+    EXPECT_TRUE(engine::AudioEngine::isBackgroundMusicPlaying());
+    engine::AudioEngine::end();
+    GameApplication::enableBGM = wasOn;
+}
+
+TEST_F(BridgeTest, CountersAndSettingsOfTheAdverts)
+{
+    GameComData[kComVideosToday] = 3;
+    AdAndAnalysis::VideoPlayNumStting();
+    AdAndAnalysis::VideoPlayNumStting();
+    EXPECT_EQ(GameComData[kComVideosToday], 5);
+    EXPECT_EQ(Store().getInt(AdAndAnalysis::kVideosTodayKey), 5);
+
+    GameComData[kComAdClicksRun] = 1;
+    GameComData[kComAdClicksDay] = 6;
+    engine::Services::advanceClock(30);
+    AdAndAnalysis::AddAdmobClickNum();
+    EXPECT_EQ(GameComData[kComAdClicksRun], 2);
+    EXPECT_EQ(GameComData[kComAdClicksDay], 7);
+    EXPECT_EQ(Store().getInt(AdAndAnalysis::kAdClicksDayKey), 7);
+    EXPECT_EQ(Store().getInt(AdAndAnalysis::kAdClickTimeKey), GameControl::GetNowTimeStamp());
+    GameComData[kComVideosToday] = INT_MAX;
+    AdAndAnalysis::VideoPlayNumStting();
+    EXPECT_EQ(Store().getInt(AdAndAnalysis::kVideosTodayKey), INT_MAX);
+
+    // The ignored version is read once per run.
+    AdAndAnalysis::saveIgoreVersion("1.2 %s");
+    EXPECT_EQ(AdAndAnalysis::getIgoreVersion(), "1.2 %s");
+    AdAndAnalysis::saveIgoreVersion("1.3");
+    EXPECT_EQ(Store().getString(AdAndAnalysis::kIgnoreVersionKey), "1.3");
+    EXPECT_EQ(AdAndAnalysis::getIgoreVersion(), "1.2 %s");
+    AdAndAnalysis::SetHost(std::make_unique<FakeHostBridge>());   // a new run of the bridge
+    EXPECT_EQ(AdAndAnalysis::getIgoreVersion(), "1.3");
+
+    AdAndAnalysis::SetHeronInterShowAd(true);
+    EXPECT_TRUE(Store().getBool(AdAndAnalysis::kHeronInterKey, false));
+    AdAndAnalysis::SetHeronInterShowAd(false);
+    EXPECT_FALSE(Store().getBool(AdAndAnalysis::kHeronInterKey, true));
+    struct Cd { int seconds; int kept; };
+    for (const Cd c : {Cd{30, 30}, Cd{0, 30}, Cd{1, 1}, Cd{1000, 1000}, Cd{1001, 1000}, Cd{-5, 1000}}) {
+        SCOPED_TRACE(c.seconds);
+        AdAndAnalysis::SetHeronLevelVideoCdTime(c.seconds);
+        EXPECT_EQ(Store().getInt(AdAndAnalysis::kHeronVideoCdKey), c.kept);
+    }
 }

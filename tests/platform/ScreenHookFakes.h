@@ -33,6 +33,7 @@ struct FakeHomeScene : HomeSceneHook
 
 struct FakeHomeStatus : HomeStatusHook
 {
-    void UpdataGameDiamond(int) override {}
+    std::vector<int> diamonds;   // each change asked for
+    void UpdataGameDiamond(int delta) override { diamonds.push_back(delta); }
     void SetLanguageLevelLogo() override {}
 };

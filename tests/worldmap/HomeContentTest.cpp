@@ -73,8 +73,7 @@ TEST(HomeContent, EveryPictureStudioFileAndTextTheHomeScreensNameIsThere)
 
     // The screens still to come, each with a window of its own.
     for (const char* name : {"BuyUnLockLayer", "MapLuckLayer", "KitchenUnlockLayer", "OtherButtonLayer_Rate",
-                             "OtherButtonLayer_Award", "ControlGetCurrencyLayer_5", "ControlGetCurrencyLayer_6",
-                             "ControlGetCurrencyLayer_7", "HomePayBag", "HomeEarnings", "HomeTask", "HomeWatchTv",
+                             "OtherButtonLayer_Award", "HomePayBag", "HomeEarnings", "HomeTask", "HomeWatchTv",
                              "HomeSettingLayer", "HomeExitLayer", "ChooseKitchen", "ChooseDecotate"})
         EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(PlaceholderLayer::PictureOf(name))) << name;
 }

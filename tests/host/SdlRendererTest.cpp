@@ -733,4 +733,30 @@ TEST_F(SdlRendererTest, ParticlesShowWhereTheEngineMovedThem)
     EXPECT_EQ(Hex(At(pixels, fountain, Vec2(-100, 40))), Hex(kBackgroundRgba));
     EXPECT_EQ(CountDifferent(pixels, Rect(640 - 20, 200 + 60 * 1.5f + 12, 40, 60), kBackgroundRgba), 0)
         << "none beyond where the first has flown";
+
+TEST_F(SdlRendererTest, APictureStillDecodingDrawsNothingUntilItsPixelsAreIn)
+{
+    PackageFiles files;
+    // Big enough that its decode is most likely still running at the first drawing.
+    files.Write("Pictures/red.png", EncodePng(1600, 900, [](int, int) { return kRed; }));
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    cache->setKeepPixelData(true);
+    cache->setDecodeOnWorker(true);   // as the window runs
+    engine::Scene* scene = NewScene();
+    engine::Sprite* sprite = engine::Sprite::create("Pictures/red.png");
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(400, 300);
+    scene->addChild(sprite);
+    const bool pending = sprite->getTexture()->isPixelDataPending();
+    const FrameCapture::Pixels before = Draw();
+    cache->waitForPixels();
+    const FrameCapture::Pixels after = Draw();
+    cache->setDecodeOnWorker(false);
+    cache->setKeepPixelData(false);
+
+    EXPECT_EQ(sprite->getContentSize(), Size(1600, 900));   // laid out at once
+    if (pending) {   // the worker may be done already: then the first drawing shows it too
+        EXPECT_EQ(Hex(At(before, sprite, Vec2(800, 450))), Hex(kBackgroundRgba));
+    }
+    EXPECT_EQ(Hex(At(after, sprite, Vec2(800, 450))), Hex(kRed));
 }

@@ -733,6 +733,7 @@ TEST_F(SdlRendererTest, ParticlesShowWhereTheEngineMovedThem)
     EXPECT_EQ(Hex(At(pixels, fountain, Vec2(-100, 40))), Hex(kBackgroundRgba));
     EXPECT_EQ(CountDifferent(pixels, Rect(640 - 20, 200 + 60 * 1.5f + 12, 40, 60), kBackgroundRgba), 0)
         << "none beyond where the first has flown";
+}
 
 TEST_F(SdlRendererTest, APictureStillDecodingDrawsNothingUntilItsPixelsAreIn)
 {

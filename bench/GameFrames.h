@@ -1,0 +1,48 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "FrameTimes.h"
+#include "engine/TextureCache.h"
+#include "support/TestDriver.h"
+
+// What the benchmarks of whole screens share.
+
+// One frame's main-thread work. While sheets load, frames come 1/60 s apart as
+// on a screen, so the worker gets its real time; otherwise they follow at once.
+inline StepTime Frame(TestDriver& game)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const bool loading = engine::TextureCache::getInstance()->getPendingAsyncCount() > 0;
+    const StepTime time = StepTime::Of([&] { game.Step(); });
+    if (loading)
+        std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+    return time;
+}
+
+// Wall and processor time of the same frames.
+struct Frames
+{
+    FrameTimes wall, cpu;
+    void Add(const StepTime& t)
+    {
+        wall.Add(t.wallMs);
+        cpu.Add(t.cpuMs);
+    }
+};
+
+inline void Report(benchmark::State& state, const Frames& frames, const std::string& p)
+{
+    state.counters[p + "worst_ms"] = frames.wall.Worst();
+    state.counters[p + "p99_ms"] = frames.wall.Percentile(99);
+    state.counters[p + "over4ms"] = double(frames.wall.Over(4.0));
+    state.counters[p + "cpu_worst_ms"] = frames.cpu.Worst();
+    state.counters[p + "cpu_p99_ms"] = frames.cpu.Percentile(99);
+    state.counters[p + "cpu_over4ms"] = double(frames.cpu.Over(4.0));
+    state.counters[p + "frames"] = double(frames.wall.Count());
+}
+

@@ -54,21 +54,13 @@ private:
 static void BM_HouseLevelPlayedFrames(benchmark::State& state)
 {
     constexpr int kLevel = 6;
-    constexpr int kCurtainCloseFrames = 39;   // the slime is closed on its 40th frame (8/12 s)
     RealSizeArt::Folder();
     for (auto _ : state) {
         HouseBotMoves moves;
         LevelBot bot(moves);
         RealSizeArt art;
         BenchWorld world(true, state.range(0) != 0);
-        DataReadGame().ClearGoodsLock(1, kLevel, false);
-        world.Store().setInt("Game_Scene_1_Level", kLevel);
-        for (const auto* list : {&SpriteSheet::HomeSheetList, &SpriteSheet::AreaSheetList(0)})
-            for (const std::string& base : *list)
-                engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
-                    SpriteSheet::FrameFile(base), engine::TextureCache::getInstance()->addImage(SpriteSheet::ImageFile(base)));
-        world.game.RunScene(engine::Scene::create());
-        world.game.Scene()->addChild(SlimeLoading::create(4, 1, kLevel), 999);
+        CloseHomeIntoHouseLevel(world, kLevel);
 
         Frames open, closed;
         for (int i = 0; i < 60 * 60 && !FirstChildOf<SceneGame>(world.game.Scene()); ++i)

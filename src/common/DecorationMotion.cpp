@@ -25,7 +25,8 @@ constexpr float kLaneRight = 1150;
 constexpr int kSmallFishZ[] = {14, 14, 16, 16, 16};
 
 struct BigFish { engine::Vec2 at; int z; float start; };
-constexpr BigFish kBigFish[] = {{{640, 270}, 14, 0}, {{640, 220}, 16, 1.5f}, {{400, 200}, 16, 0.5f}, {{940, 140}, 16, 1.0f}};
+constexpr BigFish kBigFish[] = {
+    {{640, 270}, 14, 0}, {{640, 220}, 16, 1.5f}, {{400, 200}, 16, 0.5f}, {{940, 140}, 16, 1.0f}};
 
 // The water plants, each with its base scale and half a sway in sixtieths of a second.
 struct Plant { engine::Vec2 at; float scale; int sixtieths; };
@@ -130,7 +131,8 @@ void DecorationMotion::SeamlessStrips(engine::Node* parent, const std::string& p
     // Across two widths and back behind the first, for ever.
     auto loop = [behind, secondsPerWidth] {
         return engine::RepeatForever::create(engine::Sequence::create(
-            engine::MoveBy::create(2 * secondsPerWidth, engine::Vec2(2 * kStripWidth, 0)), engine::Place::create(behind)));
+            engine::MoveBy::create(2 * secondsPerWidth, engine::Vec2(2 * kStripWidth, 0)),
+            engine::Place::create(behind)));
     };
     engine::Sprite* first = FrameSprite::Create(picture);
     first->setPosition(centreX, y);

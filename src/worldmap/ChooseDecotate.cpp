@@ -527,7 +527,9 @@ void ChooseDecotate::TabDayNightGoods()
     size_t nightCount = 0;
     const DecorationSlotLook* night = DecorationBoardTable::NightSlots(&nightCount);
     const DecorationBoardLook& day = *DecorationBoardTable::BoardOf(kNightMap);
-    auto bought = [](int slot, bool nightSet) { return GamePeopleInfo::SavedDecorationLevel(kNightMap, slot, nightSet) > 0; };
+    auto bought = [](int slot, bool nightSet) {
+        return GamePeopleInfo::SavedDecorationLevel(kNightMap, slot, nightSet) > 0;
+    };
     if (m_night) {
         FrameSprite::Change(m_toggle, Picture("Weather_Night.png"));
         AddSprite(m_background, "GameScene6/Decorate/bg_n.png", 10, engine::Vec2(640, 198))->setName("NightSky");

@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneInspector.h"
 #include "engine/Services.h"
+#include "engine/TextureCache.h"
 #include "engine/Touch.h"
 
 using engine::Director;
@@ -19,6 +20,8 @@ TestDriver::TestDriver()
 {
     engine::Services::reset();
     engine::Services::useSimulatedClock(kEpoch);
+    // Pictures decode on the main thread, so loads finish on fixed frames.
+    engine::TextureCache::getInstance()->setDecodeOnWorker(false);
     Director::getInstance()->reset();
 }
 
@@ -117,6 +120,16 @@ Vec2 TestDriver::WorldCenter(const Node* node)
         return Vec2();
     const engine::Size s = node->getContentSize();
     return node->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
+}
+
+engine::Rect TestDriver::WorldBox(const Node* node)
+{
+    if (!node)
+        return engine::Rect();
+    const engine::Size s = node->getContentSize();
+    const Vec2 low = node->convertToWorldSpace(Vec2(0, 0));
+    const Vec2 high = node->convertToWorldSpace(Vec2(s.width, s.height));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
 Node* TestDriver::Find(Node* root, const std::string& path)

@@ -12,7 +12,8 @@ class Scene;
 
 // Drives the real engine headless: fixed 1/60 s frames on a simulated clock,
 // touches at points or on nodes, the back key, node lookup and tree dumps.
-// Construction and destruction reset the director and the platform services.
+// Construction and destruction reset the director and the platform services;
+// construction also turns the picture worker off, so loads finish on fixed frames.
 class TestDriver
 {
 public:
@@ -45,6 +46,8 @@ public:
     void Back();
 
     static engine::Vec2 WorldCenter(const engine::Node* node);
+    // The node's content box taken into world space.
+    static engine::Rect WorldBox(const engine::Node* node);
     // Path from the running scene (or root): segments split by '/', each a
     // child's name or "#tag"; "**/" before a segment searches all depths.
     engine::Node* Find(const std::string& path) const;

@@ -100,7 +100,8 @@ protected:
     template <class RowOf>
     void WriteDecorations(const std::string& file, int slots, RowOf row)
     {
-        std::string csv = "Decorate,Level,UpMoney,UpDiamond,UpExperice,TimeBonus,WaitBonus,TipMoneyBonus,TipWindowBonus\n";
+        std::string csv =
+            "Decorate,Level,UpMoney,UpDiamond,UpExperice,TimeBonus,WaitBonus,TipMoneyBonus,TipWindowBonus\n";
         for (int d = 0; d < slots; ++d)
             for (int level = 0; level < 4; ++level) {
                 const Row r = row(d, level);

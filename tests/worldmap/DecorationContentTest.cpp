@@ -14,7 +14,6 @@
 #include "engine/Sprite.h"
 #include "home/HomeStatusBar.h"
 #include "support/HomeFixture.h"
-#include "support/PackageChecks.h"
 #include "support/TestLog.h"
 #include "worldmap/ChooseDecotate.h"
 #include "worldmap/ChooseLevelLayer.h"
@@ -79,7 +78,7 @@ TEST(DecorationContent, EveryPictureStudioFileAndTextTheTabNamesIsThere)
                 }
         }
     }
-    EXPECT_EQ(MissingFiles(log), std::vector<std::string>{});
+    EXPECT_EQ(log.MissingContent(), std::vector<std::string>{});
 }
 
 TEST(DecorationContent, EachTouchAreaLiesOnItsDecorationAndApartFromTheOthers)
@@ -96,10 +95,10 @@ TEST(DecorationContent, EachTouchAreaLiesOnItsDecorationAndApartFromTheOthers)
             ASSERT_NE(panel, nullptr);
             std::vector<engine::Rect> areas;
             for (int slot = 0; slot < panel->SlotCount(); ++slot) {
-                const engine::Rect touch = WorldBox(panel->GetSlotTouch(slot));
+                const engine::Rect touch = TestDriver::WorldBox(panel->GetSlotTouch(slot));
                 EXPECT_GE(touch.size.width, 30) << slot << ": a finger finds it";
                 EXPECT_GE(touch.size.height, 30) << slot;
-                EXPECT_TRUE(WorldBox(panel->GetSlotPicture(slot)).containsPoint(Centre(touch)))
+                EXPECT_TRUE(TestDriver::WorldBox(panel->GetSlotPicture(slot)).containsPoint(Centre(touch)))
                     << "slot " << slot << " lies beside its picture";
                 for (size_t other = 0; other < areas.size(); ++other)
                     EXPECT_FALSE(areas[other].intersectsRect(touch)) << "slot " << slot << " overlaps slot " << other;
@@ -113,10 +112,12 @@ TEST(DecorationContent, EachTouchAreaLiesOnItsDecorationAndApartFromTheOthers)
     ChooseDecotate* panel = OpenTab(home, 1);
     DecotateTeachLayer* teach = panel->GetTeach();
     ASSERT_NE(teach, nullptr);
-    EXPECT_TRUE(WorldBox(teach->GetGoodsTarget()).containsPoint(Centre(WorldBox(panel->GetSlotTouch(6)))));
+    const engine::Vec2 tablecloth = Centre(TestDriver::WorldBox(panel->GetSlotTouch(6)));
+    EXPECT_TRUE(TestDriver::WorldBox(teach->GetGoodsTarget()).containsPoint(tablecloth));
     panel->ShowDecorationPost(6);
     home.Game().StepSeconds(0.5f);
-    EXPECT_TRUE(WorldBox(teach->GetUpgradeTarget()).containsPoint(Centre(WorldBox(panel->GetUpgradeButton()))));
+    const engine::Vec2 button = Centre(TestDriver::WorldBox(panel->GetUpgradeButton()));
+    EXPECT_TRUE(TestDriver::WorldBox(teach->GetUpgradeTarget()).containsPoint(button));
 }
 
 TEST(DecorationContent, TheTabsTextsComeInEveryLanguage)

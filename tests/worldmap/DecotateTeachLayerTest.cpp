@@ -192,7 +192,8 @@ TEST_F(DecorationTeachTest, TutorialTwentySixWaitsForMapSixsLevelTenAndOpensOnMa
     HomeFixture::OpenLevels(1, 5);
     HomeFixture::OpenLevels(6, 11);
     SceneSelectLevel* home = m_home.Enter(6, 3, 1);
-    ChooseLevelLayer* list = ChooseLevelLayer::create(7, ChooseLevelLayer::kTabDecorations, false, home->GetStatusBar());
+    ChooseLevelLayer* list =
+        ChooseLevelLayer::create(7, ChooseLevelLayer::kTabDecorations, false, home->GetStatusBar());
     home->addChild(list, SceneSelectLevel::kZPopup);
     m_home.Game().Step();
     ChooseDecotate* panel = list->GetDecorationPanel();

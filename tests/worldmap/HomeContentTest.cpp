@@ -15,7 +15,6 @@
 #include "engine/SettingsStore.h"
 #include "home/HomeStatusBar.h"
 #include "support/HomeFixture.h"
-#include "support/PackageChecks.h"
 #include "support/TestLog.h"
 #include "worldmap/ChooseLevelLayer.h"
 #include "worldmap/SceneSelectLevel.h"
@@ -51,11 +50,11 @@ TEST(HomeContent, EveryPictureStudioFileAndTextTheHomeScreensNameIsThere)
             home.Game().StepSeconds(0.2f);
         }
     }
-    EXPECT_EQ(MissingFiles(log), std::vector<std::string>{});
+    EXPECT_EQ(log.MissingContent(), std::vector<std::string>{});
 
     // The screens still to come, each with a window of its own.
-    for (const char* name : {"BuyUnLockLayer", "MapLuckLayer", "KitchenUnlockLayer", "OtherButtonLayer_Rate",
-                             "OtherButtonLayer_Award", "HomePayBag", "HomeEarnings", "HomeTask", "HomeWatchTv",
+    for (const char* name : {"KitchenUnlockLayer", "OtherButtonLayer_Rate",
+                             "OtherButtonLayer_Award", "HomePayBag", "HomeEarnings", "HomeWatchTv",
                              "HomeSettingLayer", "HomeExitLayer", "ChooseKitchen"})
         EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(PlaceholderLayer::PictureOf(name))) << name;
 }
@@ -84,7 +83,8 @@ TEST(HomeContent, ButtonsAFingerMustTellApartDoNotOverlap)
         }
         for (size_t i = 0; i < buttons.size(); ++i)
             for (size_t j = i + 1; j < buttons.size(); ++j)
-                EXPECT_FALSE(WorldBox(buttons[i].second).intersectsRect(WorldBox(buttons[j].second)))
+                EXPECT_FALSE(TestDriver::WorldBox(buttons[i].second)
+                                 .intersectsRect(TestDriver::WorldBox(buttons[j].second)))
                     << buttons[i].first << " overlaps " << buttons[j].first;
     }
 }

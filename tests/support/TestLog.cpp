@@ -19,3 +19,13 @@ bool TestLog::Contains(const std::string& text) const
             return true;
     return false;
 }
+
+std::vector<std::string> TestLog::MissingFiles() const
+{
+    std::vector<std::string> missing;
+    for (const std::string& line : m_lines)
+        if (line.find("cannot load image") != std::string::npos || line.find("not found") != std::string::npos ||
+            line.find("no sprite frame") != std::string::npos || line.find("studio file") != std::string::npos)
+            missing.push_back(line);
+    return missing;
+}

@@ -148,8 +148,8 @@ bool HeadlessRunner::Launch()
     // The game has just seeded itself from the clock; a fixed seed wins before the first frame.
     if (m_options.hasSeed)
         engine::Services::srand(m_options.seed);
-    // Until the world map has level buttons this is the way into a level: the
-    // curtain the level list closes, over the first loading scene.
+    // A shortcut past the world map: the curtain the level list closes, over
+    // the first loading scene.
     if (launched && m_options.levelMap > 0) {
         // A start writes the first-run defaults before any level opens; skipped,
         // the next start would write them over what this run saves.

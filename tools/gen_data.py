@@ -718,14 +718,19 @@ def make_level(m, level):
     paying = customers[3:] if boss else customers
     value = sum(order_value(m, d, k) for d, k in paying)
     if boss:
+        # The boss waits 35 s (24.5 in a rage) for a whole order and its rage
+        # swaps the open dishes when its bar turns red: an order holds one pot
+        # dish at most, the rest and every swap are quick vegetable boards.
         menu = [d for d in sorted(DISHES[m]) if makeable(m, d, level)]
+        boards = [d for d in menu if DISHES[m][d]["group"] == "board"]
+        pots = [d for d in menu if DISHES[m][d]["group"] == "pot"]
         boss_orders = []
         for r in range(BOSS_ORDER_ROWS):
             size = 2 if r < 4 else 3
-            order = [pick_dish(rng, m, level) for _ in range(size)]
+            order = [pots[rng.below(len(pots))]] + [boards[rng.below(len(boards))] for _ in range(size - 1)]
             rage = []
             for d in order:
-                other = [x for x in menu if x != d]
+                other = [x for x in boards if x != d]
                 rage.append(other[rng.below(len(other))])
             boss_orders.append((order, rage))
             value += sum(DISHES[m][d]["price"] for d in order)

@@ -78,26 +78,28 @@ def layout_box(height, x, y, w, h, rgba, text):
 # --- backgrounds: their own coordinates are the kitchen layout ---
 
 TABLES = [(298, 393), (639, 398), (989, 397)]
+FLOOR_TOP = 330
 
 
 def backgrounds(root):
-    # The kitchen floor under the stations (y 0 to 420 at y 210), below the customers.
+    # The kitchen floor under the stations (y 0 to 420 at y 210); above y 330
+    # it is see-through, so the customers' order boxes show down to the tables.
+    floor = (0, 420 - FLOOR_TOP, 1280, FLOOR_TOP, (176, 150, 112), "")
     write_canvas(root, S2 + "BackGround/bg_0.png", 1280, 420,
-                 [layout_box(420, 640, 300, 1280, 40, (150, 125, 90), "BG_0 KITCHEN FLOOR")],
-                 fill=(176, 150, 112, 255))
+                 [floor, layout_box(420, 640, FLOOR_TOP - 20, 1280, 40, (150, 125, 90), "BG_0 KITCHEN FLOOR")])
     # The front counter carrying the vegetable boxes (y 0 to 260).
     write_canvas(root, S2 + "BackGround/bg_1.png", 1280, 260,
                  [layout_box(260, 640, 12, 1280, 24, (140, 100, 60), "BG_1 FRONT COUNTER")])
     # The customers' three tables, in front of them (y 0 to 514); the bowls
     # stand on their tops.
-    tables = [layout_box(514, x, y - 40, 330, 60, (150, 105, 65), "TABLE %d" % t)
+    tables = [layout_box(514, x, y - 55, 330, 60, (150, 105, 65), "TABLE %d" % t)
               for t, (x, y) in enumerate(TABLES)]
     write_canvas(root, S2 + "BackGround/bg_2.png", 1280, 514, tables)
     # The sheet every station hangs on: nothing of its own to hide them.
     write_canvas(root, S2 + "BackGround/bg_top.png", 1280, 720,
                  [(2, 2, 120, 14, (90, 120, 70, 120), "BG_TOP")])
-    # The back wall behind the customers and its pieces.
-    write_canvas(root, S2 + "Decotate/bg_0.png", 1280, 380, [(0, 0, 1280, 380, (196, 214, 168), "FOREST WALL")])
+    # The back wall behind the customers (at y 530, down to the floor) and its pieces.
+    write_canvas(root, S2 + "Decotate/bg_0.png", 1280, 460, [(0, 0, 1280, 460, (196, 214, 168), "FOREST WALL")])
     solid(root, S2 + "Decotate/bg_1.png", 1200, 60, "WALL SHELF")
     solid(root, S2 + "Decotate/bg_2_0.png", 150, 300, "TREE LEFT")
     solid(root, S2 + "Decotate/bg_2_1.png", 150, 300, "TREE RIGHT")
@@ -110,19 +112,21 @@ def backgrounds(root):
 # --- stations and items ---
 
 BOWL_W, BOWL_H = 110, 80
-# Bands of a bowl picture, in rows: the vegetables on top, the soup, the bowl.
-BOWL_BANDS = {"veg": (0, 26), "soup": (26, 26), "bowl": (52, 28)}
+# Parts of a bowl picture (x, top row, width, height): the bowl below, the
+# soup and the vegetables side by side on it. The top rows stay clear: on a
+# table they would cover the patience bar of the customer behind it.
+BOWL_BANDS = {"bowl": (0, 58, 110, 22), "soup": (0, 36, 40, 22), "veg": (40, 36, 70, 22)}
 VARIANTS = {"a_0": [9], "a_1": [10], "a_2": [11], "b_1": [9, 10], "b_2": [9, 11], "b_3": [10, 11],
             "c_0": [9, 10, 11]}
 
 
 def veg_text(vegs):
-    return "+".join(SHORT[v] for v in vegs) if len(vegs) > 1 else GOODS[vegs[0]]
+    return "-".join(SHORT[v] for v in vegs) if len(vegs) > 1 else GOODS[vegs[0]]
 
 
 def bowl_band(root, name, band, text):
-    top, h = BOWL_BANDS[band]
-    write_canvas(root, name, BOWL_W, BOWL_H, [(0, top, BOWL_W, h, assetlib.colour_of(name), text)])
+    x, top, w, h = BOWL_BANDS[band]
+    write_canvas(root, name, BOWL_W, BOWL_H, [(x, top, w, h, assetlib.colour_of(name), text)])
 
 
 # A pot's inside (120 x 44): four quarters for the raw materials, two halves
@@ -143,7 +147,7 @@ def stations(root):
         bowl_band(root, mov + "Panzi/panzi_%d.png" % goods, "bowl", GOODS[goods])
     for powder in (6, 7, 8):
         solid(root, mov + "Goods_%d_pile.png" % powder, 90, 80, GOODS[powder] + " POWDER")
-        bowl_band(root, mov + "Panzi/panzi_%d_e.png" % powder, "soup", GOODS[powder] + " SOUP")
+        bowl_band(root, mov + "Panzi/panzi_%d_e.png" % powder, "soup", GOODS[powder])
         pot_inside(root, mov + "Guo/tang_%d_L.png" % powder, QUARTER[powder] + (60, 22), SHORT[powder])
         pot_inside(root, mov + "Guo/veggie_%d_e.png" % powder, (0, 22, 120, 22), GOODS[powder] + " SOUP")
     for veg in (9, 10, 11):
@@ -192,8 +196,8 @@ HIT_BOXES = [
     ("t_trash.png", 110, 80),     # (250, 30)
     ("t_lazhu.png", 40, 70),      # candles (831, 282) (1190, 50)
     ("t_panzi.png", 90, 80),      # bowl piles (423, 145) (418, 253) (526, 289)
-    ("t_twan.png", 330, 70),      # tables (298, 393) (639, 398) (989, 397)
-    ("t_mwan.png", 110, 60),      # a bowl on a table, 15 above its row
+    ("t_twan.png", 330, 40),      # tables (298, 393) (639, 398) (989, 397)
+    ("t_mwan.png", 110, 40),      # a bowl on a table, 15 above its row
     ("t_fen.png", 90, 75),        # powder jars (1057, 172) (1183, 229) (1047, 277)
     ("t_veggie.png", 150, 80),    # vegetable boxes (460, 48) (654, 48) (842, 48)
     ("t_mianbao.png", 100, 90),   # bread basket (75, 220)
@@ -205,6 +209,8 @@ HIT_BOXES = [
     ("t_guo2.png", 90, 70),       # pot 1 (653, 270)
 ]
 HIT_ALPHA = 60
+# Hit boxes over the foot of the customers' order boxes carry no name there.
+UNNAMED_HIT_BOXES = {"t_twan.png", "t_mwan.png"}
 
 
 # --- studio files ---
@@ -273,7 +279,8 @@ def main():
     for name, width, height in HIT_BOXES:
         path = S2 + "GoodsTouch/" + name
         colour = assetlib.colour_of(path)[:3] + (HIT_ALPHA,)
-        assetlib.write_named_png(os.path.join(root, path), width, height, colour)
+        text = "" if name in UNNAMED_HIT_BOXES else None
+        assetlib.write_named_png(os.path.join(root, path), width, height, colour, text=text)
     for name, width, height, text in STUDIO_PICTURES:
         solid(root, name, width, height, text)
     assetlib.write_studios(root, STUDIO)

@@ -41,6 +41,10 @@ SHEETS = [
     (S5 + "BackGround/bg_top.png", 1280, 720, CLEAR, None),
     (S5 + "Decorate/bg_0.png", 1280, 374, (40, 90, 140), None),
     (S5 + "Decorate/bg_3.png", 900, 150, (120, 200, 230, 90), None),
+    # the sea floor and the two rock pillars, quiet behind the customers
+    (S5 + "Decorate/bg_1.png", 1000, 160, (50, 110, 150), None),
+    (S5 + "Decorate/bg_2_0.png", 160, 300, (35, 75, 115), None),
+    (S5 + "Decorate/bg_2_1.png", 160, 300, (35, 75, 115), None),
 ]
 
 PICTURES = [
@@ -48,9 +52,6 @@ PICTURES = [
     (S5 + "BackGround/tb_bg_1_0.png", 280, 200),       # grill glow, (928, 240) on tb_bg_0
     (S5 + "BackGround/tb_bg_1_1.png", 200, 44),        # bread oven fire, (1035, 37) on tb_bg_1
     (S5 + "BackGround/lockrou.png", 96, 80),           # a grill place not open yet
-    (S5 + "Decorate/bg_1.png", 1000, 160),
-    (S5 + "Decorate/bg_2_0.png", 200, 330),
-    (S5 + "Decorate/bg_2_1.png", 200, 330),
     (S5 + "Decorate/goods_0.png", 70, 40),              # the small fish
     (S5 + "Decorate/goods_2.png", 150, 110),
     (S5 + "Decorate/goods_3.png", 150, 110),
@@ -58,9 +59,9 @@ PICTURES = [
     (S5 + "Decorate/goods_5.png", 150, 110),
     (S5 + "Decorate/goods_6.png", 60, 60),              # the water plants
     # vegetables and the board
-    (S5 + "MovGoods/Goods_7_pile.png", 110, 96),
-    (S5 + "MovGoods/Goods_8_pile.png", 110, 96),
-    (S5 + "MovGoods/Goods_9_pile.png", 110, 96),
+    (S5 + "MovGoods/Goods_7_pile.png", 96, 76),
+    (S5 + "MovGoods/Goods_8_pile.png", 96, 76),
+    (S5 + "MovGoods/Goods_9_pile.png", 96, 76),
     (S5 + "MovGoods/Goods_7_Move.png", 64, 50),
     (S5 + "MovGoods/Goods_8_Move.png", 64, 50),
     (S5 + "MovGoods/Goods_9_Move.png", 64, 50),
@@ -79,7 +80,7 @@ PICTURES = [
     (S5 + "MovGoods/table_td_0.png", 62, 40),
     (S5 + "MovGoods/table_td_1.png", 62, 40),
     (S5 + "MovGoods/table_td_2.png", 62, 40),
-    (S5 + "MovGoods/Goods_6_bg.png", 170, 280),
+    (S5 + "MovGoods/Goods_6_bg.png", 150, 150),
     (S5 + "MovGoods/Goods_6_pile.png", 120, 56),
     # skill book
     (S5 + "MovGoods/skill_logo.png", 120, 110),
@@ -120,6 +121,59 @@ PICTURES = [
     (ACT + "HaizaoRes/haizao.png", 60, 90),
     (ACT + "ClearMenuFoodRes/new.png", 70, 40),
 ]
+
+# What a picture shows, where its file name does not say it.
+LABELS = {
+    S5 + "MovGoods/Goods_7_pile.png": "greens 7 pile",
+    S5 + "MovGoods/Goods_8_pile.png": "tomato 8 pile",
+    S5 + "MovGoods/Goods_9_pile.png": "wheat 9 pile",
+    S5 + "MovGoods/Goods_7_Move.png": "greens",
+    S5 + "MovGoods/Goods_8_Move.png": "tomato",
+    S5 + "MovGoods/Goods_9_Move.png": "wheat",
+    S5 + "MovGoods/VeggieWork.png": "vegetable board",
+    S5 + "MovGoods/VeggieWork_7.png": "greens",
+    S5 + "MovGoods/VeggieWork_8.png": "tomato",
+    S5 + "MovGoods/VeggieWork_9.png": "wheat",
+    S5 + "MovGoods/Goods_0_pile.png": "cooking pot",
+    S5 + "MovGoods/comwork/button_com_0.png": "cook",
+    S5 + "MovGoods/comwork/button_com_1.png": "cook pressed",
+    S5 + "MovGoods/comwork/dabao.png": "raw bundle",
+    S5 + "MovGoods/Goods_10_pile.png": "beef 10 pile",
+    S5 + "MovGoods/Goods_11_pile.png": "fowl 11 pile",
+    S5 + "MovGoods/table_td_0.png": "bread",
+    S5 + "MovGoods/table_td_1.png": "bread",
+    S5 + "MovGoods/table_td_2.png": "bread",
+    S5 + "MovGoods/Goods_6_bg.png": "seaweed rock",
+    S5 + "MovGoods/Goods_6_pile.png": "seaweed bed",
+    S5 + "MovGoods/skill_logo.png": "skill book",
+    S5 + "MovGoods/skill_bg.png": "skill",
+    S5 + "MovGoods/skill_0.png": "stop clock",
+    S5 + "MovGoods/skill_1.png": "patience",
+    S5 + "MovGoods/skill_2.png": "money",
+    S5 + "MovGoods/candies.png": "candy",
+    S5 + "MovGoods/recipe/recipe_button.png": "recipe book",
+    S5 + "MovGoods/recipe/recipe_bg.png": "recipe book",
+    S5 + "MovGoods/recipe/text_recipe.png": "recipes",
+    S5 + "MovGoods/recipe/text_recipe_cn.png": "recipes cn",
+    S5 + "MovGoods/recipe/close_1.png": "close",
+    S5 + "MovGoods/recipe/close_2.png": "close",
+    S5 + "MovGoods/recipe/food_equal.png": "=",
+    S5 + "MovGoods/recipe/food_null.png": "unknown dish",
+    S5 + "MovGoods/recipe/food_q.png": "?",
+    S5 + "MovGoods/recipe/food_add.png": "+",
+    S5 + "BackGround/lockrou.png": "grill place locked",
+    S5 + "BackGround/tb_bg_1_0.png": "grill glow",
+    S5 + "BackGround/tb_bg_1_1.png": "oven fire",
+    S5 + "GoodsTouch/t_skill.png": "skill button",
+    S5 + "GoodsTouch/t_recipe.png": "recipe button",
+    ACT + "SkillbooksRes/book.png": "skill book",
+    ACT + "GuogaiRes/lid.png": "pot lid",
+    ACT + "HuoRes/fire.png": "pot fire",
+    ACT + "HaizaoRes/haizao.png": "seaweed",
+    ACT + "ClearMenuFoodRes/new.png": "new recipe",
+    ACT + "DayuRes/dayu.png": "big fish",
+    S5 + "Decorate/goods_0.png": "fish",
+}
 
 # The vegetables, meats, bread and seaweed as they lie in the pot and in the
 # recipe book, by ingredient kind 7 to 13.
@@ -365,14 +419,16 @@ def main():
         assetlib.write_named_png(os.path.join(root, name), width, height, colour, text="" if clear else None,
                                  border=not clear, band=band)
     for name, width, height in PICTURES:
-        assetlib.write_named_png(os.path.join(root, name), width, height, assetlib.colour_of(name))
+        assetlib.write_named_png(os.path.join(root, name), width, height, assetlib.colour_of(name),
+                                 text=LABELS.get(name))
     for name, width, height, text in named_pictures():
         assetlib.write_named_png(os.path.join(root, name), width, height, assetlib.colour_of(name), text=text)
     for name, width, height in HIT_BOXES:
         colour = assetlib.colour_of(name)[:3] + (HIT_ALPHA,)
         assetlib.write_named_png(os.path.join(root, name), width, height, colour)
     for name, width, height in BUTTONS:
-        assetlib.write_named_png(os.path.join(root, name), width, height, assetlib.colour_of(name))
+        assetlib.write_named_png(os.path.join(root, name), width, height, assetlib.colour_of(name),
+                                 text=LABELS.get(name))
     assetlib.write_studios(root, STUDIO)
     assetlib.write_teach_texts(root, 5, TEACH_TEXTS)
 

@@ -65,6 +65,12 @@ void GameLayerKitchen::TeachTrashCreate()
         teach->TrashTeachCreate();
 }
 
+bool GameLayerKitchen::GetTeachBool() const
+{
+    const TeachLayer* teach = KitchenTeach();
+    return teach ? teach->GetTeachBool() : GetTeachId() != -1;
+}
+
 bool GameLayerKitchen::TeachGate(int gate) const
 {
     TeachLayer* teach = KitchenTeach();

@@ -52,8 +52,9 @@ public:
     static void RunSeamlessStrips(engine::Node* parent, const std::string& picture, int z, float y,
                                   float secondsPerScreen, uint8_t opacity = 255);
 
-    // A tutorial is running: the trash can neither opens nor takes items.
-    bool GetTeachBool() const { return GetTeachId() != -1; }
+    // A tutorial that keeps the trash can shut is running: it neither opens
+    // nor takes items. On most maps that is every tutorial.
+    virtual bool GetTeachBool() const;
 
     // The tutorial hooks, passed to the map's tutorial layer (KitchenTeach).
     int GetTeachId() const override;

@@ -8,6 +8,7 @@
 #include "kitchens/house/GameLayerHouse.h"
 #include "kitchens/ocean/GameLayerOcean.h"
 #include "kitchens/snowfield/GameLayerSnowfield.h"
+#include "kitchens/vortex/GameLayerVortex.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr KitchenCreate kKitchenByMap[] = {
     &GameLayerForest::create,     // forest
     &GameLayerOcean::create,      // ocean
     &GameLayerSnowfield::create,  // snowfield
-    &PlainKitchenLayer::create,   // vortex
+    &GameLayerVortex::create,     // vortex
     &PlainKitchenLayer::create,   // city
     &PlainKitchenLayer::create,   // marsh forest
 };

@@ -28,8 +28,7 @@ constexpr const char* kElfinFile = "GameAct/Communal/ElfinAct.csb";
 constexpr const char* kArrowsFile = "GameAct/NewTeachAct/TeachArrowsAct2.csb";
 
 // Where the arrow sits on the bubble for each direction; 4 and 5 show none.
-struct ArrowPlace { int dir; float rotation; engine::Vec2 at; };
-constexpr ArrowPlace kArrowPlaces[] = {
+constexpr TeachLayer::ArrowPlace kArrowPlaces[] = {
     {0, 135.0f, {-12, 180}}, {1, 45.0f, {-12, -15}}, {2, 225.0f, {260, 180}},
     {3, -45.0f, {260, -15}}, {6, -90.0f, {265, 81}},
 };
@@ -114,10 +113,18 @@ const TeachLayer::TextStyle& TeachLayer::TextStyleOf(int languageId)
     return kTextStyles[languageId];
 }
 
+const TeachLayer::ArrowPlace* TeachLayer::ArrowPlaceOf(int arrowDir) const
+{
+    for (const ArrowPlace& p : kArrowPlaces)
+        if (p.dir == arrowDir)
+            return &p;
+    return nullptr;
+}
+
 engine::Label* TeachLayer::CreateTextLabel() const
 {
     const int language = GameControl::CurrentLanguageId();
-    const TextStyle& style = TextStyleOf(language);
+    const TextStyle& style = BubbleTextStyle(language);
     engine::Label* label = engine::Label::createWithTTF(std::string(), FontPathTable[language], style.fontSize);
     label->setAdditionalKerning(style.kerning);
     label->setLineHeight(style.lineHeight);
@@ -182,7 +189,7 @@ void TeachLayer::CreateShowInfoBg(int textId, int textStep)
     if (m_infoBg)
         return;
     m_infoBg = FrameSprite::Create(kBubble);
-    m_infoBg->setAnchorPoint(engine::Vec2(0, 0));
+    m_infoBg->setAnchorPoint(m_bubbleAnchor);
     m_infoBg->setName("TeachInfoBg");
     addChild(m_infoBg, 10);
 
@@ -192,6 +199,7 @@ void TeachLayer::CreateShowInfoBg(int textId, int textStep)
     m_infoBg->addChild(m_arrow, 3);
 
     m_elfin = CreateElfin();
+    PlaceElfin(m_elfin, -1);
     m_infoBg->addChild(m_elfin, 3);
 
     m_label = CreateTextLabel();
@@ -218,10 +226,8 @@ void TeachLayer::setBgInfoPost(bool show, const engine::Vec2& pos, int arrowDir,
     m_infoBg->setVisible(show);
     m_infoBg->setPosition(pos);
 
-    const ArrowPlace* place = nullptr;
-    for (const ArrowPlace& p : kArrowPlaces)
-        if (p.dir == arrowDir)
-            place = &p;
+    const ArrowPlace* place = ArrowPlaceOf(arrowDir);
+    PlaceElfin(m_elfin, arrowDir);
     if (!place) {
         m_arrow->setVisible(false);
     } else if (keepArrow && arrowDir != 3) {
@@ -245,7 +251,7 @@ void TeachLayer::setBgTextScale(float width, float lineHeight, bool big)
     m_label->setMaxLineWidth(width);
     m_label->setLineHeight(lineHeight);
     SetBubblePicture(big);
-    const engine::Vec2 at = TextStyleOf(GameControl::CurrentLanguageId()).position;
+    const engine::Vec2 at = BubbleTextStyle(GameControl::CurrentLanguageId()).position;
     m_label->setPosition(big ? engine::Vec2(at.x + kBigShiftX, at.y) : at);
     m_elfin->setPosition(kElfinAt);
 }

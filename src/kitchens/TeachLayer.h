@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 
@@ -35,6 +36,9 @@ public:
     static const char* LanguagePrefix(int languageId);
     // The dictionary every in-level tutorial reads its texts from.
     static constexpr const char* kTextFile = "GameFonts/GameTeach.xml";
+
+    // Where the arrow sits on the bubble for a direction.
+    struct ArrowPlace { int dir; float rotation; engine::Vec2 at; };
 
     // How a language's text sits on the bubble.
     struct TextStyle
@@ -82,7 +86,7 @@ public:
     // English only: the label's line width and height and the bubble picture.
     void setBgTextScale(float width, float lineHeight, bool big);
     // A tutorial is running.
-    bool GetTeachBool() const { return m_teachId != -1; }
+    virtual bool GetTeachBool() const { return m_teachId != -1; }
     // Ends the running tutorial as done.
     void InitClearTeach();
     // The trash tutorial, on the first burnt item while its key is pending.
@@ -117,6 +121,13 @@ protected:
                 return &row;
         return nullptr;
     }
+    // The arrow of a direction on this map's bubble; null: no arrow.
+    virtual const ArrowPlace* ArrowPlaceOf(int arrowDir) const;
+    // Where the guide figure stands for the arrow shown (-1: a new bubble);
+    // by default it stays mirrored at the bubble's left edge.
+    virtual void PlaceElfin(engine::Node* /*elfin*/, int /*arrowDir*/) const {}
+    // The text's look on this map's bubble.
+    virtual const TextStyle& BubbleTextStyle(int languageId) const { return TextStyleOf(languageId); }
 
     // Builds the bubble, in the middle until placed, showing text (textId, textStep).
     void CreateShowInfoBg(int textId, int textStep);
@@ -148,6 +159,8 @@ protected:
     int m_teachId = -1;
     int m_teachStep = -1;
     int m_map = 0;
+    // The bubble's anchor: its lower left corner (0, 0) or its middle.
+    engine::Vec2 m_bubbleAnchor{0, 0};
 
 private:
     void SetBubblePicture(bool big);

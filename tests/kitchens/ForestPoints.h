@@ -22,4 +22,4 @@ inline const engine::Vec2 kForestTrash{250, 30};
 inline const engine::Vec2 kForestCandle[2] = {{831, 282}, {1190, 50}};
 inline const engine::Vec2 kForestCandyJar{1085, 66};
 // No station, no customer, no trash.
-inline const engine::Vec2 kForestFloor{640, 250};
+inline const engine::Vec2 kForestFloor{960, 260};

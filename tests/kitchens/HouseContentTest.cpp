@@ -288,25 +288,15 @@ TEST(HouseContent, PicturesAndHitBoxesTheKitchenNamesAreThere)
 TEST(HouseContent, StudioAndParticleFilesPlayWhatTheKitchenAsks)
 {
     Package package;
-    struct Studio { const char* file; std::vector<const char*> animations; int lastFrame; };
-    const Studio kStudio[] = {
+    const StudioUse kStudio[] = {
         {"GameAct/Communal/TrashAct.csb", {"normal", "open"}, 145},
         {"GameAct/Scene_1_Act/MofaAct.csb", {"normal", "dropfood"}, 155},
         {"GameAct/Communal/LazhuAct.csb", {}, 1},
         {"GameAct/Communal/ElfinAct.csb", {}, 1},
         {"GameAct/NewTeachAct/TeachArrowsAct2.csb", {}, 1},
     };
-    for (const Studio& s : kStudio) {
-        SCOPED_TRACE(s.file);
-        ASSERT_TRUE(IsFile(s.file));
-        engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(s.file);
-        ASSERT_NE(timeline, nullptr);
-        EXPECT_GE(timeline->getDuration(), s.lastFrame);
-        for (const char* name : s.animations)
-            EXPECT_TRUE(timeline->IsAnimationInfoExists(name)) << name;
-        engine::Node* tree = engine::CSLoader::createNode(s.file);
-        EXPECT_FALSE(tree->getChildren().empty()) << "an empty animation shows nothing";
-    }
+    for (const StudioUse& use : kStudio)
+        ExpectStudioPlays(use);
     for (const char* plist : {"Plist/kaolu_1.plist", "Plist/yan_b.plist", "Plist/yan_h.plist"}) {
         SCOPED_TRACE(plist);
         engine::ParticleSystem* particles = engine::ParticleSystem::create(plist);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ActionTimeline.h"
+#include "engine/CSLoader.h"
+#include "engine/FileUtils.h"
 #include "engine/Sprite.h"
 
 engine::Size PictureSize(const std::string& picture)
@@ -23,4 +26,17 @@ void ExpectBoxesApart(const std::vector<PlacedBox>& boxes)
             EXPECT_FALSE(rects[i].intersectsRect(rects[j]))
                 << boxes[i].file << " at " << boxes[i].x << ", " << boxes[i].y << " overlaps " << boxes[j].file
                 << " at " << boxes[j].x << ", " << boxes[j].y;
+}
+
+void ExpectStudioPlays(const StudioUse& use)
+{
+    SCOPED_TRACE(use.file);
+    ASSERT_TRUE(engine::FileUtils::getInstance()->isFileExist(use.file));
+    engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(use.file);
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_GE(timeline->getDuration(), use.lastFrame);
+    for (const char* name : use.animations)
+        EXPECT_TRUE(timeline->IsAnimationInfoExists(name)) << name;
+    engine::Node* tree = engine::CSLoader::createNode(use.file);
+    EXPECT_FALSE(tree->getChildren().empty()) << "an empty animation shows nothing";
 }

@@ -18,3 +18,12 @@ struct PlacedBox
 // Boxes that one touch tries in turn must not overlap, or the earlier
 // station would take touches aimed at the later one: a failure per pair.
 void ExpectBoxesApart(const std::vector<PlacedBox>& boxes);
+
+// A studio file a kitchen plays: its animations and at least this many frames.
+struct StudioUse
+{
+    const char* file;
+    std::vector<const char*> animations;
+    int lastFrame;
+};
+void ExpectStudioPlays(const StudioUse& use);

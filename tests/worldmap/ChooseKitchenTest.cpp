@@ -226,12 +226,13 @@ TEST_F(KitchenPanelTest, AShortagePlaysItsSoundAsksTheShopAndChangesNothing)
 
 TEST_F(KitchenPanelTest, PricesAreWhiteOrRedAndALonePriceSitsInTheMiddle)
 {
-    // Goods 0 costs 100 coins and 5 diamonds, goods 1 only 5 diamonds, goods 2 nothing.
+    // Goods 0 costs 100 coins and 5 diamonds, goods 1 only 5 diamonds, goods 2 nothing, and
+    // goods 3 a damaged price below 0, which must not pay the player.
     std::string kitchen = "Goods,Level,UpMoney,UpDiamond,InitLevel,ClearLevel,UpExperice,GamePrice,Num\n";
-    const char* prices[] = {"100,5", "0,5", "0,0"};
+    const char* prices[] = {"100,5", "0,5", "0,0", "-50,-2"};
     for (int g = 0; g < 13; ++g)
         for (int level = 0; level < 4; ++level)
-            kitchen += "G," + std::to_string(level) + "," + (g < 3 ? prices[g] : "10,0") + ",0,1,3,7," +
+            kitchen += "G," + std::to_string(level) + "," + (g < 4 ? prices[g] : "10,0") + ",0,1,3,7," +
                        std::to_string(level + 1) + "\n";
     m_home.Write("Data/Level_1_House/Kitchen_1.csv", kitchen);
 
@@ -264,6 +265,14 @@ TEST_F(KitchenPanelTest, PricesAreWhiteOrRedAndALonePriceSitsInTheMiddle)
     EXPECT_EQ(SavedLevel(1, 2), 1);
     EXPECT_EQ(Store().getInt(HomeStatusBar::kDiamondKey), 5);
     EXPECT_EQ(Store().getInt(HomeStatusBar::kHeroExpKey), 3);
+
+    panel->ChooseKitchenGoodsId(3, 1, 0);
+    EXPECT_FALSE(panel->GetCoinPrice()->isVisible());
+    EXPECT_FALSE(panel->GetDiamondPrice()->isVisible());
+    Upgrade(panel);
+    EXPECT_EQ(SavedLevel(1, 3), 1);
+    EXPECT_EQ(Store().getInt(HomeStatusBar::kCoinKey), 0);
+    EXPECT_EQ(Store().getInt(HomeStatusBar::kDiamondKey), 5);
 }
 
 TEST_F(KitchenPanelTest, AStoredLevelOutsideZeroToThreeIsReadBoundedForTheValuesAndThePrice)
@@ -396,9 +405,23 @@ TEST_F(KitchenPanelTest, TheExplanationOpensOverTheBarAndClosesFromOutsideOrItsB
         else
             m_home.Game().Tap(engine::Vec2(100, 100));
         EXPECT_TRUE(explain->IsClosing());
+        m_home.Game().Tap(engine::Vec2(100, 100));   // a second close while it closes: still one
         m_home.Game().StepSeconds(0.5f);
         EXPECT_EQ(HomeFixture::CountOf<KitchenEventLayer>(Bar()), 0);
     }
+}
+
+TEST_F(KitchenPanelTest, TheExplanationAlsoStandsInAScreenOfItsOwn)
+{
+    engine::Scene* scene = KitchenEventLayer::scene();
+    ASSERT_NE(scene, nullptr);
+    m_home.Game().RunScene(scene);
+    auto* explain = FirstChildOf<KitchenEventLayer>(scene);
+    ASSERT_NE(explain, nullptr);
+    m_home.Game().StepSeconds(0.5f);
+    m_home.Game().Tap(explain->GetCloseButton());
+    m_home.Game().StepSeconds(0.5f);
+    EXPECT_EQ(FirstChildOf<KitchenEventLayer>(scene), nullptr);
 }
 
 TEST_F(KitchenPanelTest, ExplanationTextsFollowTheLanguageWithEnglishForTheOthers)

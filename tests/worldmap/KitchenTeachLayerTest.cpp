@@ -207,6 +207,25 @@ TEST_F(KitchenTutorialTest, TargetsCoverTheUpgradeButtonTheSecondStationAndTheLe
     }
 }
 
+TEST_F(KitchenTutorialTest, TheFingerCanBePlacedAndBuiltAnew)
+{
+    KitchenTeachLayer* teach = ComeHome(0);
+    ASSERT_NE(teach, nullptr);
+    const float middle = engine::Director::getInstance()->getVisibleSize().width / 2;
+    teach->SetShouzhiPost(engine::Vec2(-100, 300));
+    EXPECT_TRUE(teach->GetFinger()->isVisible());
+    EXPECT_EQ(teach->GetFinger()->getPosition(), engine::Vec2(middle - 100, 300));
+    engine::Node* first = teach->GetFinger();
+    teach->CreateTeachAct();
+    EXPECT_NE(teach->GetFinger(), first);
+    EXPECT_FALSE(teach->GetFinger()->isVisible());
+    EXPECT_EQ(teach->GetFinger()->getParent(), teach);
+    int fingers = 0;
+    for (engine::Node* child : teach->getChildren())
+        fingers += child->getName() == "Finger";
+    EXPECT_EQ(fingers, 1) << "the old finger goes";
+}
+
 TEST_F(KitchenTutorialTest, BubblesSpeakTheLanguageTheirTextsHave)
 {
     struct Case { int language; const char* welcomeStart; const char* font; float size; float infoSize; };

@@ -16,6 +16,7 @@
 #include "engine/SceneInspector.h"
 #include "engine/Services.h"
 #include "engine/SettingsStore.h"
+#include "engine/TextureCache.h"
 #include "host/DesktopHostBridge.h"
 #include "host/FrameCapture.h"
 #include "host/HostScript.h"
@@ -201,6 +202,7 @@ int HeadlessRunner::Run(const HostScript& script)
 bool HeadlessRunner::SaveScreenshot(const std::string& path, const std::string& where)
 {
     std::string error;
+    engine::TextureCache::getInstance()->waitForPixels();
     if (FrameCapture::SavePng(nullptr, path, &error))
         return true;
     m_err << where << ": " << error << "\n";

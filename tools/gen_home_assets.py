@@ -116,8 +116,6 @@ NUMBER_FONTS = [
 
 # The windows of the screens still to come: (name, width, height, colour, text).
 PLACEHOLDERS = [
-    ("BuyUnLockLayer", 560, 320, (236, 210, 160), "Unlock this map: coming soon. Tap to close"),
-    ("MapLuckLayer", 560, 320, (236, 196, 120), "Lucky box: coming soon. Tap to close"),
     ("OtherButtonLayer_Rate", 560, 320, (250, 210, 130), "Rate the game: coming soon. Tap to close"),
     ("OtherButtonLayer_Award", 560, 320, (250, 226, 120), "Video award granted. Tap to close"),
     ("HomePayBag", 560, 320, (240, 160, 90), "Pay bag: coming soon. Tap to close"),

@@ -20,12 +20,17 @@ bool TestLog::Contains(const std::string& text) const
     return false;
 }
 
-std::vector<std::string> TestLog::MissingFiles() const
+std::vector<std::string> TestLog::MissingContent() const
 {
+    static const char* const kSigns[] = {"cannot load image", "not found", "no sprite frame", "studio file",
+                                         "has no animation", "not built from that file", "has no holder",
+                                         "has no picture", "has no number"};
     std::vector<std::string> missing;
     for (const std::string& line : m_lines)
-        if (line.find("cannot load image") != std::string::npos || line.find("not found") != std::string::npos ||
-            line.find("no sprite frame") != std::string::npos || line.find("studio file") != std::string::npos)
-            missing.push_back(line);
+        for (const char* sign : kSigns)
+            if (line.find(sign) != std::string::npos) {
+                missing.push_back(line);
+                break;
+            }
     return missing;
 }

@@ -58,10 +58,10 @@ TEST(HomeContent, EveryPictureStudioFileAndTextTheHomeScreensNameIsThere)
             home.Game().StepSeconds(0.2f);
         }
     }
-    EXPECT_EQ(log.MissingFiles(), std::vector<std::string>{});
+    EXPECT_EQ(log.MissingContent(), std::vector<std::string>{});
 
     // The screens still to come, each with a window of its own.
-    for (const char* name : {"BuyUnLockLayer", "MapLuckLayer", "OtherButtonLayer_Rate",
+    for (const char* name : {"OtherButtonLayer_Rate",
                              "OtherButtonLayer_Award", "HomePayBag", "HomeEarnings", "HomeTask", "HomeWatchTv",
                              "HomeSettingLayer", "HomeExitLayer", "ChooseDecotate"})
         EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(PlaceholderLayer::PictureOf(name))) << name;

@@ -62,7 +62,7 @@ TEST(KitchenPanelContent, EveryPictureStudioFileAndTextOfTheKitchenTabIsThere)
             }
         }
     }
-    EXPECT_EQ(log.MissingFiles(), std::vector<std::string>{});
+    EXPECT_EQ(log.MissingContent(), std::vector<std::string>{});
 }
 
 TEST(KitchenPanelContent, EveryStationHasItsPictureAndEveryGridItsStations)

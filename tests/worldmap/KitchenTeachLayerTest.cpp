@@ -215,9 +215,9 @@ TEST_F(KitchenTutorialTest, TheFingerCanBePlacedAndBuiltAnew)
     teach->SetShouzhiPost(engine::Vec2(-100, 300));
     EXPECT_TRUE(teach->GetFinger()->isVisible());
     EXPECT_EQ(teach->GetFinger()->getPosition(), engine::Vec2(middle - 100, 300));
-    engine::Node* first = teach->GetFinger();
+    teach->GetFinger()->setTag(77);   // the first finger
     teach->CreateTeachAct();
-    EXPECT_NE(teach->GetFinger(), first);
+    EXPECT_NE(teach->GetFinger()->getTag(), 77);
     EXPECT_FALSE(teach->GetFinger()->isVisible());
     EXPECT_EQ(teach->GetFinger()->getParent(), teach);
     int fingers = 0;

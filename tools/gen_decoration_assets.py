@@ -19,7 +19,6 @@ those first, since a touch area is sized from the picture it lies on.
 Run from anywhere: python3 tools/gen_decoration_assets.py [assets-dir]"""
 
 import os
-import plistlib
 import re
 import sys
 
@@ -226,16 +225,6 @@ def bonus_names():
     return entries
 
 
-def merge_texts(path, own, entries):
-    """The dictionary at path with the keys matching own replaced by entries."""
-    kept = {}
-    if os.path.exists(path):
-        with open(path, "rb") as f:
-            kept = {k: v for k, v in plistlib.load(f).items() if not own.match(k)}
-    kept.update(entries)
-    assetlib.write_plist(path, {k: kept[k] for k in sorted(kept)})
-
-
 # --- geometry ---
 
 def background_size(root, board):
@@ -370,8 +359,8 @@ def main():
 
     assetlib.write_plist(os.path.join(root, "GameFonts/GameDecotate.xml"),
                          {k: v for k, v in sorted(bonus_names().items())})
-    merge_texts(os.path.join(root, "GameFonts/GameTeachHome.xml"), HOME_KEYS, home_texts())
-    merge_texts(os.path.join(root, "GameFonts/GameTeach.xml"), INTRO_KEYS, intro_texts())
+    assetlib.merge_plist(os.path.join(root, "GameFonts/GameTeachHome.xml"), HOME_KEYS, home_texts())
+    assetlib.merge_plist(os.path.join(root, "GameFonts/GameTeach.xml"), INTRO_KEYS, intro_texts())
 
 
 if __name__ == "__main__":

@@ -94,14 +94,6 @@ std::string Picture(const char* name)
     return std::string(kFolder) + name;
 }
 
-engine::Sprite* AddSprite(engine::Node* parent, const std::string& picture, int z, const engine::Vec2& at)
-{
-    engine::Sprite* sprite = FrameSprite::Create(picture);
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
-    return sprite;
-}
-
 engine::ProgressTimer* AddBar(engine::Node* parent, const char* picture, int z, const engine::Vec2& at)
 {
     engine::ProgressTimer* bar = engine::ProgressTimer::create(FrameSprite::Create(Picture(picture)));
@@ -224,7 +216,7 @@ void ChooseDecotate::SetDayNightRaised(bool raised)
 
 void ChooseDecotate::CreateDecorationDayNight()
 {
-    m_toggle = AddSprite(m_window, Picture("Weather_Day.png"), 199, engine::Vec2(47, 344));
+    m_toggle = FrameSprite::AddTo(m_window, Picture("Weather_Day.png"), 199, engine::Vec2(47, 344));
     m_toggle->setName("DayNightToggle");
     m_toggle->setTag(kToggleTag);
     m_toggle->setScale(0.9f);
@@ -235,7 +227,7 @@ void ChooseDecotate::CreateDecorationDayNight()
 
 void ChooseDecotate::CreateSceneDecotateID()
 {
-    AddSprite(this, Picture("deco_bg.png"), 10, engine::Vec2(472, 231))->setName("DecorationFrame");
+    FrameSprite::AddTo(this, Picture("deco_bg.png"), 10, engine::Vec2(472, 231))->setName("DecorationFrame");
     CreateDecorationInfo();
     CreateBuyUpButton();
     switch (m_map) {
@@ -265,7 +257,7 @@ void ChooseDecotate::CreateSceneDecotateID()
 void ChooseDecotate::CreateDecorationInfo()
 {
     ReadDecotateData(m_map, m_night);
-    m_infoWindow = AddSprite(m_window, Picture("info_bg.png"), 200, engine::Vec2(0, 0));
+    m_infoWindow = FrameSprite::AddTo(m_window, Picture("info_bg.png"), 200, engine::Vec2(0, 0));
     m_infoWindow->setName("DecorationInfo");
     m_infoWindow->setTag(kInfoTag);
     m_infoWindow->setVisible(false);
@@ -281,9 +273,9 @@ void ChooseDecotate::CreateDecorationInfo()
     const auto names = engine::PropertyList::readStringDictionary(kTextFile);
     for (int i = 0; i < kBonusCount; ++i) {
         const float dy = kRowGap * float(i);
-        AddSprite(m_infoWindow, Picture(engine::StringFormat("Info_logo_%d.png", i).c_str()), 2,
+        FrameSprite::AddTo(m_infoWindow, Picture(engine::StringFormat("Info_logo_%d.png", i).c_str()), 2,
                   engine::Vec2(31, 162 - dy));
-        AddSprite(m_infoWindow, Picture("prop_bg.png"), 2, engine::Vec2(163, 152 - dy));
+        FrameSprite::AddTo(m_infoWindow, Picture("prop_bg.png"), 2, engine::Vec2(163, 152 - dy));
 
         const auto it = names.find(engine::StringFormat("Lang_%d_info_name_%d", language, i));
         engine::Label* name = engine::Label::createWithTTF(it == names.end() ? std::string() : it->second,
@@ -313,7 +305,7 @@ void ChooseDecotate::CreateBuyUpButton()
 {
     // Above the list's tab bar (z 100), which lies over the foot of the board
     // where the base stands and would hide and take the button's lower half.
-    m_upgradeBase = AddSprite(m_window, "SceneHome/ChooseLevels/Floor2.png", 101, engine::Vec2(471, 65));
+    m_upgradeBase = FrameSprite::AddTo(m_window, "SceneHome/ChooseLevels/Floor2.png", 101, engine::Vec2(471, 65));
     m_upgradeBase->setName("DecorationUpgrade");
     m_upgradeBase->setTag(kUpgradeTag);
     m_upgradeBase->setVisible(false);
@@ -328,8 +320,8 @@ void ChooseDecotate::CreateBuyUpButton()
     m_priceNode = engine::Node::create();
     m_priceNode->setName("Price");
     m_upgradeButton->addChild(m_priceNode, 2);
-    m_coinIcon = AddSprite(m_priceNode, "SceneHome/ChooseLevels/Price_Gold.png", 2, kCoinIconAt);
-    m_diamondIcon = AddSprite(m_priceNode, "SceneHome/ChooseLevels/Price_Drill.png", 2, kDiamondIconAt);
+    m_coinIcon = FrameSprite::AddTo(m_priceNode, "SceneHome/ChooseLevels/Price_Gold.png", 2, kCoinIconAt);
+    m_diamondIcon = FrameSprite::AddTo(m_priceNode, "SceneHome/ChooseLevels/Price_Drill.png", 2, kDiamondIconAt);
     m_coinPrice = PriceLabel(m_priceNode, kCoinLabelAt);
     m_diamondPrice = PriceLabel(m_priceNode, kDiamondLabelAt);
 
@@ -393,22 +385,22 @@ engine::Sprite* ChooseDecotate::CreateBoard(const DecorationBoardLook& board)
     m_background->setScale(board.scale);
     view->addChild(m_background, 2);
     for (size_t i = 0; i < board.pieceCount; ++i)
-        AddSprite(m_background, board.pieces[i].picture, board.pieces[i].z, board.pieces[i].at);
+        FrameSprite::AddTo(m_background, board.pieces[i].picture, board.pieces[i].z, board.pieces[i].at);
     return m_background;
 }
 
 void ChooseDecotate::CreateSlot(int slot, const DecorationSlotLook& look, int level)
 {
     const size_t s = size_t(slot);
-    engine::Sprite* picture = AddSprite(m_background, look.picture, look.z, look.at);
+    engine::Sprite* picture = FrameSprite::AddTo(m_background, look.picture, look.z, look.at);
     picture->setName(engine::StringFormat("Decoration%d", slot));
     m_slotPictures[s] = picture;
 
-    engine::Sprite* badge = AddSprite(m_background, Picture("level_bg.png"), kBadgeZ, look.badge);
+    engine::Sprite* badge = FrameSprite::AddTo(m_background, Picture("level_bg.png"), kBadgeZ, look.badge);
     badge->setName(engine::StringFormat("Badge%d", slot));
     m_slotBadges[s] = badge;
     for (int k = 0; k < kPipCount; ++k)
-        m_slotPips[s][size_t(k)] = AddSprite(badge, Picture("level_bg_logo.png"), 2, kPipAt[k]);
+        m_slotPips[s][size_t(k)] = FrameSprite::AddTo(badge, Picture("level_bg_logo.png"), 2, kPipAt[k]);
     ShowPips(slot, level);
     if (level == 0)
         picture->setOpacity(kUnboughtOpacity);
@@ -427,7 +419,7 @@ void ChooseDecotate::CreateSlots(const DecorationSlotLook* looks, size_t count)
         const int level = SlotLevel(slot);
         CreateSlot(slot, looks[slot], level);
         if (m_map == 1 && slot == 0) {
-            engine::Sprite* glow = AddSprite(m_slotPictures[0], "GameScene/Decotate/id_0_0.png", 101, kGlowAt);
+            engine::Sprite* glow = FrameSprite::AddTo(m_slotPictures[0], "GameScene/Decotate/id_0_0.png", 101, kGlowAt);
             glow->setName("Glow");
             glow->setTag(kGlowTag);
             DecorationMotion::Flicker(glow);
@@ -450,13 +442,13 @@ void ChooseDecotate::CreateDecorationHouse()
     const DecorationBoardLook& board = *DecorationBoardTable::BoardOf(1);
     engine::Sprite* background = CreateBoard(board);
     CreateSlots(board.slots, board.slotCount);
-    engine::Sprite* fire = AddSprite(background, "GameScene/Decotate/d_huo.png", 2, engine::Vec2(750, 158));
+    engine::Sprite* fire = FrameSprite::AddTo(background, "GameScene/Decotate/d_huo.png", 2, engine::Vec2(750, 158));
     DecorationMotion::Flicker(fire);
     // The window turns from day to night while the tab is open.
-    engine::Sprite* day = AddSprite(background, "GameScene/Decotate/d_ri.png", 41, engine::Vec2(480, 160));
+    engine::Sprite* day = FrameSprite::AddTo(background, "GameScene/Decotate/d_ri.png", 41, engine::Vec2(480, 160));
     day->setName("DayWindow");
     day->runAction(engine::FadeOut::create(kDayFade));
-    AddSprite(background, "GameScene/Decotate/d_ye.png", 40, engine::Vec2(480, 160))->setName("NightWindow");
+    FrameSprite::AddTo(background, "GameScene/Decotate/d_ye.png", 40, engine::Vec2(480, 160))->setName("NightWindow");
 }
 
 void ChooseDecotate::CreateDecorationForest()
@@ -487,7 +479,7 @@ void ChooseDecotate::CreateDecorationVortex()
 {
     const DecorationBoardLook& board = *DecorationBoardTable::BoardOf(5);
     engine::Sprite* background = CreateBoard(board);
-    DecorationMotion::Glow(AddSprite(background, "GameScene5/Decorate/bg_3.png", 20, engine::Vec2(625, 191)));
+    DecorationMotion::Glow(FrameSprite::AddTo(background, "GameScene5/Decorate/bg_3.png", 20, engine::Vec2(625, 191)));
     DecorationMotion::AddBubbles(background, kBubbleFile, 248,
                                  [this](engine::Node* bubble, int i) { VortexDecoratePop(bubble, i); });
     CreateSlots(board.slots, board.slotCount);
@@ -532,19 +524,19 @@ void ChooseDecotate::TabDayNightGoods()
     };
     if (m_night) {
         FrameSprite::Change(m_toggle, Picture("Weather_Night.png"));
-        AddSprite(m_background, "GameScene6/Decorate/bg_n.png", 10, engine::Vec2(640, 198))->setName("NightSky");
+        FrameSprite::AddTo(m_background, "GameScene6/Decorate/bg_n.png", 10, engine::Vec2(640, 198))->setName("NightSky");
         CreateSlots(night, nightCount);
         for (const NightExtra& extra : kNightExtras)
-            AddSprite(m_background, extra.picture, extra.z, extra.at);
+            FrameSprite::AddTo(m_background, extra.picture, extra.z, extra.at);
         for (int slot : kDayThroughNight)
             if (bought(slot, false))
-                AddSprite(m_background, day.slots[slot].picture, day.slots[slot].z, day.slots[slot].at);
+                FrameSprite::AddTo(m_background, day.slots[slot].picture, day.slots[slot].z, day.slots[slot].at);
     } else {
         FrameSprite::Change(m_toggle, Picture("Weather_Day.png"));
         CreateSlots(day.slots, day.slotCount);
         for (int slot : kNightThroughDay)
             if (bought(slot, true))
-                AddSprite(m_background, night[slot].picture, night[slot].z, night[slot].at);
+                FrameSprite::AddTo(m_background, night[slot].picture, night[slot].z, night[slot].at);
     }
 }
 

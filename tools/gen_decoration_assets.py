@@ -91,7 +91,7 @@ BOARDS = {
 BACKGROUNDS = [
     (DECO + "Board_House.png", 1280, 300, (214, 190, 150), "House wall"),
     (DECO + "Board_Ocean.png", 1280, 150, (70, 130, 190), "Sea"),
-    (CITY + "bg.png", 1280, 400, (196, 200, 214), "City street"),
+    (CITY + "bg.png", 1280, 396, (196, 200, 214), "City street"),
 ]
 
 # The pictures written here and what each shows: (file, name, colour, size on

@@ -92,6 +92,20 @@ void LogTime(const std::string& text, const char* what, long long seconds, long 
         engine::Log("%s %s%d s, %d ms", text.c_str(), what, int(seconds), int(microseconds / 1000));
 }
 
+// Depth first, the node itself before its children.
+template <class Match>
+engine::Node* FirstInTree(engine::Node* node, const Match& match)
+{
+    if (!node)
+        return nullptr;
+    if (match(node))
+        return node;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Node* found = FirstInTree(child, match))
+            return found;
+    return nullptr;
+}
+
 } // namespace
 
 void Utils::initRandomSeed()
@@ -249,26 +263,12 @@ float Utils::getDistanceBetween2Points(const engine::Vec2& a, const engine::Vec2
 
 engine::Node* Utils::getNodeByTagRecursively(engine::Node* node, int tag)
 {
-    if (!node)
-        return nullptr;
-    if (node->getTag() == tag)
-        return node;
-    for (engine::Node* child : node->getChildren())
-        if (engine::Node* found = getNodeByTagRecursively(child, tag))
-            return found;
-    return nullptr;
+    return FirstInTree(node, [tag](const engine::Node* n) { return n->getTag() == tag; });
 }
 
 engine::Node* Utils::getNodeByNameRecursively(engine::Node* node, const std::string& name)
 {
-    if (!node)
-        return nullptr;
-    if (node->getName() == name)
-        return node;
-    for (engine::Node* child : node->getChildren())
-        if (engine::Node* found = getNodeByNameRecursively(child, name))
-            return found;
-    return nullptr;
+    return FirstInTree(node, [&name](const engine::Node* n) { return n->getName() == name; });
 }
 
 void Utils::hideChildNode(engine::Node* node, int tag)

@@ -106,6 +106,7 @@ TEST(Utils, NumbersAndTimesReadAsTheNumberFontsShowThem)
         EXPECT_EQ(out, t.text) << t.h << " " << t.m << " " << t.s;
     }
 
+    TestDriver game;   // its frames let the label go
     engine::Label* label = engine::Label::create();
     Utils::updateFormatNum(label, 98765);
     EXPECT_EQ(label->getString(), "98:765");
@@ -113,6 +114,7 @@ TEST(Utils, NumbersAndTimesReadAsTheNumberFontsShowThem)
     EXPECT_EQ(label->getString(), "3:4");
     Utils::updateLabelAtlas(label, 42);
     EXPECT_EQ(label->getString(), "42");
+    game.Step();
 }
 
 TEST_F(UtilsScene, AtlasLabelsCutTheirPictureIntoEqualCells)

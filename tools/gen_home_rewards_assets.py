@@ -352,9 +352,16 @@ for m, tasks in enumerate(MAP_TASKS):
             TASK_TEXTS["Lang_%d_Task_Scene_%d_%d" % (language, m, k)] = text
 
 
+def top_band(path, width, height, solid, rgba):
+    """A window's header: a solid band over its top rows, see-through below,
+    so what lies under its lower part stays in view."""
+    pixels = bytearray(width * height * 4)
+    pixels[:width * solid * 4] = bytes(rgba) * (width * solid)
+    assetlib.write_bytes(path, assetlib.pixels_png(width, height, pixels))
+
+
 def task_top(path):
-    """The board's header: a solid band with the countdown over the top half,
-    see-through below, so the first row stays in view."""
+    """The board's header, the countdown in its band over the first row's top."""
     width, height, solid = 780, 130, 62
     pixels = bytearray(width * height * 4)
     pixels[:width * solid * 4] = bytes((176, 126, 80, 255)) * (width * solid)
@@ -388,17 +395,16 @@ STUDIO += [(COMMUNAL + "SigninTrueAct.csb", task_done)]
 WINDOWS += [
     (EARNINGS + "ear_bg.png", 850, 560, (238, 220, 184), "Timed earnings"),
     (EARNINGS + "logo_bg.png", 240, 230, (250, 240, 220), ""),
-    (EARNINGS + "ear_bg_top.png", 830, 60, (200, 150, 90), ""),
     (EARNINGS + "ear_bg_base.png", 830, 28, (170, 120, 76), ""),
 ]
 PICTURES += [
     (EARNINGS + "button_clear.png", 60, 60, (220, 80, 70), "X"),
-    (EARNINGS + "text_name.png", 260, 46, (250, 220, 140), "Timed earnings"),
-    (EARNINGS + "text_name_cn.png", 260, 46, (250, 214, 140), "Timed earnings CN"),
+    (EARNINGS + "text_name.png", 260, 36, (250, 220, 140), "Timed earnings"),
+    (EARNINGS + "text_name_cn.png", 260, 36, (250, 214, 140), "Timed earnings CN"),
     (EARNINGS + "logo_716.png", 150, 110, (160, 156, 150), "Locked map"),
     (EARNINGS + "logo_bar_bg.png", 220, 22, (110, 84, 60), ""),
     (EARNINGS + "logo_bar_pro.png", 200, 14, (250, 200, 60), ""),
-    (EARNINGS + "star_logo.png", 30, 30, (255, 214, 40), "*"),
+    (EARNINGS + "star_logo.png", 30, 30, (255, 214, 40), "Star"),
     (EARNINGS + "star_gang.png", 4, 22, (90, 60, 40), ""),
     (EARNINGS + "get_button_0.png", 160, 52, (110, 190, 70), ""),
     (EARNINGS + "get_button_1.png", 160, 52, (80, 150, 50), ""),
@@ -447,6 +453,8 @@ def main():
         assetlib.write_charmap_png(os.path.join(root, name), width, height, len(chars), colour, chars)
     assetlib.write_plist(os.path.join(root, "GameFonts/GameEarnings.xml"), EARNINGS_TEXTS)
     task_top(os.path.join(root, TASK, "task_top.png"))
+    # The earnings' header stands over the window's top edge, its title on it.
+    top_band(os.path.join(root, EARNINGS, "ear_bg_top.png"), 830, 120, 42, (200, 150, 90, 255))
     task_row(os.path.join(root, TASK, "info_bg.png"))
     assetlib.write_plist(os.path.join(root, "GameFonts/GameTask.xml"), TASK_TEXTS)
     info = os.path.join(root, "GameFonts/GameLevelInfo.xml")

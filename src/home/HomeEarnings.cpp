@@ -47,14 +47,6 @@ std::string Picture(const char* name)
     return std::string(kFolder) + name;
 }
 
-engine::Sprite* AddPicture(engine::Node* parent, const std::string& file, int z, const engine::Vec2& at)
-{
-    engine::Sprite* picture = FrameSprite::Create(file);
-    picture->setPosition(at);
-    parent->addChild(picture, z);
-    return picture;
-}
-
 std::string TimeKey(int map)
 {
     return engine::StringFormat(HomeEarnings::kTimeKey, map);
@@ -188,7 +180,7 @@ engine::Button* HomeEarnings::GetBagButton(int card) const
 
 void HomeEarnings::CreateEarningsLayer()
 {
-    m_window = AddPicture(this, Picture("ear_bg.png"), 1, {m_visibleSize.width / 2, 326});
+    m_window = FrameSprite::AddTo(this, Picture("ear_bg.png"), 1, {m_visibleSize.width / 2, 326});
     m_window->setName("EarningsWindow");
     McAnimation::CreateOpenWin(m_window, true);
     m_closeButton = FrameSprite::CreateButton(Picture("button_clear.png"));
@@ -196,10 +188,10 @@ void HomeEarnings::CreateEarningsLayer()
     m_closeButton->setPosition(833, 516);
     m_closeButton->addClickEventListener([this](engine::Ref* sender) { ClearButtonFunc(sender); });
     m_window->addChild(m_closeButton, 100);
-    engine::Sprite* top = AddPicture(m_window, Picture("ear_bg_top.png"), 90, {415, 533});
+    engine::Sprite* top = FrameSprite::AddTo(m_window, Picture("ear_bg_top.png"), 90, {415, 533});
     const int language = GameControl::CurrentLanguageId();
-    AddPicture(top, Picture(language == 1 || language == 2 ? "text_name_cn.png" : "text_name.png"), 2, {428, 107});
-    AddPicture(m_window, Picture("ear_bg_base.png"), 90, {415, 22});
+    FrameSprite::AddTo(top, Picture(language == 1 || language == 2 ? "text_name_cn.png" : "text_name.png"), 2, {428, 107});
+    FrameSprite::AddTo(m_window, Picture("ear_bg_base.png"), 90, {415, 22});
     CreateEarInfo();
     CreateGetMoneyButton();
     IfGetMoneyInit();
@@ -209,17 +201,17 @@ void HomeEarnings::CreateEarningsLayer()
 void HomeEarnings::CreateEarInfo()
 {
     for (int i = 0; i < kCards; ++i) {
-        engine::Sprite* card = AddPicture(m_window, Picture("logo_bg.png"), 2, kCardPlaces[i]);
+        engine::Sprite* card = FrameSprite::AddTo(m_window, Picture("logo_bg.png"), 2, kCardPlaces[i]);
         card->setName(engine::StringFormat("EarningsCard%d", i));
         m_cards[size_t(i)] = card;
         const bool open = m_open[size_t(i)];
-        AddPicture(card, open ? Picture(engine::StringFormat("logo_%d.png", MapOf(i) - 1).c_str()) : Picture("logo_716.png"),
+        FrameSprite::AddTo(card, open ? Picture(engine::StringFormat("logo_%d.png", MapOf(i) - 1).c_str()) : Picture("logo_716.png"),
                    2, {120, 161})
             ->setName("EarningsMap");
-        AddPicture(card, Picture("logo_bar_bg.png"), 2, {119, 71});
-        AddPicture(card, Picture("star_logo.png"), 10, {17, 73});
+        FrameSprite::AddTo(card, Picture("logo_bar_bg.png"), 2, {119, 71});
+        FrameSprite::AddTo(card, Picture("star_logo.png"), 10, {17, 73});
         for (const engine::Vec2& at : kMarkPlaces)
-            AddPicture(card, Picture("star_gang.png"), 10, at);
+            FrameSprite::AddTo(card, Picture("star_gang.png"), 10, at);
         for (int b = 0; b < kBags; ++b) {
             engine::Label* mark = engine::Label::createWithCharMap("NumBer/Ear_Tag_Num.png", 16, 14, '0');
             mark->setString(std::to_string(kBagStars[b]));
@@ -258,7 +250,7 @@ void HomeEarnings::CreateGetMoneyButton()
         m_claimButtons[size_t(i)] = button;
         engine::Node* content = engine::Node::create();
         button->addChild(content, 2);
-        engine::Sprite* coin = AddPicture(content, Picture("Price_Gold.png"), 3, {53, 39});
+        engine::Sprite* coin = FrameSprite::AddTo(content, Picture("Price_Gold.png"), 3, {53, 39});
         coin->setScale(0.56f);
         engine::Label* amount = engine::Label::createWithCharMap("NumBer/lv_num.png", 27, 30, '/');
         amount->setName("EarningsCoins");
@@ -275,7 +267,7 @@ void HomeEarnings::CreateGetMoneyButton()
         button->addTouchEventListener(
             [this, content](engine::Ref* sender, engine::Widget::TouchEventType type) { GetMoneyButton(sender, type, content); });
 
-        engine::Sprite* countdown = AddPicture(card, Picture("get_time_bg.png"), 20, {119, 32});
+        engine::Sprite* countdown = FrameSprite::AddTo(card, Picture("get_time_bg.png"), 20, {119, 32});
         countdown->setName("EarningsWait");
         countdown->setVisible(false);
         m_countdowns[size_t(i)] = countdown;

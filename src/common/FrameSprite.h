@@ -16,8 +16,8 @@ class FrameSprite
 {
 public:
     static engine::Sprite* Create(const std::string& name);
-    // The picture added to parent at z, placed at the point.
-    static engine::Sprite* AddTo(engine::Node* parent, const std::string& name, int z, const engine::Vec2& at);
+    // Create, placed at position and added to parent at z.
+    static engine::Sprite* AddTo(engine::Node* parent, const std::string& name, int z, const engine::Vec2& position);
     // Shows another picture on an existing sprite by the same rule.
     static void Change(engine::Sprite* sprite, const std::string& name);
     // A button on the same rule, decided by the normal picture; an empty

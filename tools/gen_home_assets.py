@@ -119,7 +119,6 @@ PLACEHOLDERS = [
     ("OtherButtonLayer_Rate", 560, 320, (250, 210, 130), "Rate the game: coming soon. Tap to close"),
     ("OtherButtonLayer_Award", 560, 320, (250, 226, 120), "Video award granted. Tap to close"),
     ("HomePayBag", 560, 320, (240, 160, 90), "Pay bag: coming soon. Tap to close"),
-    ("HomeEarnings", 560, 320, (240, 200, 100), "Timed earnings: coming soon. Tap to close"),
     ("HomeWatchTv", 560, 320, (170, 140, 236), "Video gifts: coming soon. Tap to close"),
     ("HomeSettingLayer", 560, 320, (180, 190, 200), "Settings: coming soon. Tap to close"),
     ("HomeExitLayer", 560, 320, (220, 170, 160), "Leave the game? Coming soon. Tap to stay"),

@@ -15,7 +15,6 @@
 #include "data/DataReadGame.h"
 #include "engine/ActionTimeline.h"
 #include "engine/CSLoader.h"
-#include "engine/PropertyList.h"
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
 #include "kitchens/KitchenContent.h"
@@ -76,11 +75,7 @@ TEST(CityContent, PicturesTheKitchenNamesAreThere)
     }
     for (const char* circle : {"huo", "bing", "lei"})
         pictures.push_back(engine::StringFormat("GameAct/Scene_6_Act/FazhenLightRes/Fazhen_%s.png", circle));
-    for (const std::string& picture : pictures) {
-        const engine::Size size = PictureSize(picture);
-        EXPECT_GT(size.width, 0) << picture;
-        EXPECT_GT(size.height, 0) << picture;
-    }
+    ExpectPictures(pictures);
 }
 
 TEST(CityContent, SheetsPutTheLayoutRowsWhereTheTopSheetDoes)
@@ -247,21 +242,12 @@ TEST(CityContent, TutorialLevelsOrderWhatTheirTutorialsTeach)
 TEST(CityContent, TutorialTextsExistInEveryLanguage)
 {
     CityPackage package;
-    const auto texts = engine::PropertyList::readStringDictionary(TeachLayer::kTextFile);
     // The texts each tutorial shows: 20 steps 0 to 11, 21 0 to 3, 22 0, 23 0 to 5, 24 0 to 1, 25 0 to 3.
     struct Shown { int teachId; int last; };
     const Shown kShown[] = {{20, 11}, {21, 3}, {22, 0}, {23, 5}, {24, 1}, {25, 3}};
-    for (const Shown& shown : kShown) {
-        for (int step = 0; step <= shown.last; ++step) {
-            const std::string key = engine::StringFormat("Scene_6_Teach_ID_%d_%d", shown.teachId, step);
-            const auto english = texts.find("en_" + key);
-            ASSERT_NE(english, texts.end()) << key;
-            for (int language = 1; language < DataGame::kLanguageCount; ++language) {
-                const auto other = texts.find(TeachLayer::LanguagePrefix(language) + key);
-                ASSERT_NE(other, texts.end()) << TeachLayer::LanguagePrefix(language) << key;
-                EXPECT_FALSE(other->second.empty()) << TeachLayer::LanguagePrefix(language) << key;
-                EXPECT_NE(other->second, english->second) << "language " << language << " shows English: " << key;
-            }
-        }
-    }
+    std::vector<std::string> keys;
+    for (const Shown& shown : kShown)
+        for (int step = 0; step <= shown.last; ++step)
+            keys.push_back(engine::StringFormat("Scene_6_Teach_ID_%d_%d", shown.teachId, step));
+    ExpectTeachTexts(keys);
 }

@@ -1,10 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "ArtPictures.h"
 #include "BenchWorld.h"
 #include "FrameTimes.h"
+#include "GameFrames.h"
+#include "SyncCountingVfs.h"
 #include "data/DataReadGame.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
@@ -17,21 +21,13 @@
 #include "support/PackageRoot.h"
 
 // Frames of the real game over the package with real-size pictures (every
-// sheet 1024 x 1024): main-thread wall time per frame, as a window would spend
-// it before drawing. One run per repetition; see the counters.
+// sheet 1024 x 1024): the main thread's time per frame (wall and processor),
+// as a window spends it before drawing. One run per repetition; the figures
+// are the counters.
 
 namespace {
 
 constexpr int kAllSheets = 25;
-
-void Report(benchmark::State& state, const FrameTimes& frames, const char* prefix)
-{
-    const std::string p = prefix;
-    state.counters[p + "worst_ms"] = frames.Worst();
-    state.counters[p + "p99_ms"] = frames.Percentile(99);
-    state.counters[p + "over4ms"] = double(frames.Over(4.0));
-    state.counters[p + "frames"] = double(frames.Count());
-}
 
 } // namespace
 
@@ -41,72 +37,73 @@ static void BM_LoadingSceneSheetFrames(benchmark::State& state)
     RealSizeArt::Folder();   // made before the clock runs
     for (auto _ : state) {
         RealSizeArt art;
-        BenchWorld world(false);
+        BenchWorld world(false, state.range(0) != 0);
         world.Store().setBool("Save_Game_Begin_Cg", false);   // straight from the logo to loading
         world.game.RunScene(SceneLoadingData::scene());
-        FrameTimes frames;
+        Frames frames;
         bool loading = false;
+        auto began = std::chrono::steady_clock::now();
         for (int i = 0; i < 60 * 60; ++i) {
             auto* scene = FirstChildOf<SceneLoadingData>(world.game.Scene());
             if (scene && scene->GetLoadedCount() >= kAllSheets)
                 break;
-            const double ms = frames.Time([&] { world.game.Step(); });
-            if (!loading) {
-                // The frame that built the bar opens the window.
-                loading = world.game.Find("**/" + std::string(SceneLoadingData::kProgressBarName)) != nullptr;
-                frames = FrameTimes();
-                if (loading)
-                    frames.Add(ms);
+            const auto start = std::chrono::steady_clock::now();
+            const StepTime t = Frame(world.game);
+            // The frame that built the bar opens the window.
+            if (!loading && world.game.Find("**/" + std::string(SceneLoadingData::kProgressBarName))) {
+                loading = true;
+                began = start;
             }
+            if (loading)
+                frames.Add(t);
         }
         Report(state, frames, "");
-        state.counters["load_s"] = double(frames.Count()) / 60.0;
+        state.counters["load_wall_s"] = MsSince(began) / 1000.0;
     }
 }
-BENCHMARK(BM_LoadingSceneSheetFrames)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+// Argument 0: every picture decoded on the main thread, as before the worker; 1: the worker.
+BENCHMARK(BM_LoadingSceneSheetFrames)->Arg(0)->Arg(1)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 // Level 6 of map 1 (no tutorial, nobody served) from the closing curtain on
 // the home map to 4 s into its result screen, with its save on disk.
 static void BM_HouseLevelCurtainToResultFrames(benchmark::State& state)
 {
     constexpr int kLevel = 6;
-    constexpr int kCurtainCloseFrames = 39;   // the slime is closed on its 40th frame (8/12 s)
     RealSizeArt::Folder();
     for (auto _ : state) {
         RealSizeArt art;
-        BenchWorld world(true);
-        DataReadGame().ClearGoodsLock(1, kLevel, false);
-        world.Store().setInt("Game_Scene_1_Level", kLevel);
-        // The home map's sheets are on view when the curtain closes.
-        for (const auto* list : {&SpriteSheet::HomeSheetList, &SpriteSheet::AreaSheetList(0)})
-            for (const std::string& base : *list)
-                engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
-                    SpriteSheet::FrameFile(base), engine::TextureCache::getInstance()->addImage(SpriteSheet::ImageFile(base)));
-        world.game.RunScene(engine::Scene::create());
-        world.game.Scene()->addChild(SlimeLoading::create(4, 1, kLevel), 999);
+        BenchWorld world(true, state.range(0) != 0);
+        CloseHomeIntoHouseLevel(world, kLevel);
 
-        FrameTimes open, closed, all;
+        Frames open, closed;
+        FrameTimes openBesideSyncs;
         int resultFrames = -1;
         for (int i = 0; i < 60 * 300 && resultFrames < 4 * 60; ++i) {
             // Closed from the end of the closing animation to the frame the
             // level starts running, whose opening curtain starts closed.
             SceneGame* level = FirstChildOf<SceneGame>(world.game.Scene());
             const bool curtain = i >= kCurtainCloseFrames && !level;
-            const double ms = all.Time([&] { world.game.Step(); });
-            (curtain ? closed : open).Add(ms);
-            if (getenv("HB_BENCH_VERBOSE") && ms > 4.0)
-                fprintf(stderr, "frame %d %.2f ms %s result %d\n", i, ms, curtain ? "closed" : "open", resultFrames);
+            const double syncedBefore = SyncCountingVfs::SyncMs();
+            const StepTime t = Frame(world.game);
+            const double synced = SyncCountingVfs::SyncMs() - syncedBefore;
+            (curtain ? closed : open).Add(t);
+            if (!curtain)
+                openBesideSyncs.Add(t.wallMs - synced);
+            // HB_BENCH_VERBOSE=1 names the slow frames.
+            if (getenv("HB_BENCH_VERBOSE") && t.wallMs > 4.0)
+                fprintf(stderr, "frame %d %.2f ms (cpu %.2f, fsync %.2f) %s result %d\n", i, t.wallMs, t.cpuMs,
+                        synced, curtain ? "closed" : "open", resultFrames);
             level = FirstChildOf<SceneGame>(world.game.Scene());
             if (resultFrames >= 0 || (level && FirstChildOf<GameOver>(level)))
                 ++resultFrames;
         }
         Report(state, open, "open_");
-        state.counters["closed_worst_ms"] = closed.Worst();
-        state.counters["all_worst_ms"] = all.Worst();
+        state.counters["open_worst_ms_beside_fsync"] = openBesideSyncs.Worst();
+        state.counters["closed_worst_ms"] = closed.wall.Worst();
         state.counters["reached_result"] = resultFrames >= 0 ? 1 : 0;
     }
 }
-BENCHMARK(BM_HouseLevelCurtainToResultFrames)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HouseLevelCurtainToResultFrames)->Arg(0)->Arg(1)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 // Building a level scene of map 1 headless, with the packaged placeholders.
 static void BM_HouseLevelBuild(benchmark::State& state)

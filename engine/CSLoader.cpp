@@ -6,6 +6,7 @@
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "engine/StudioFile.h"
 #include "engine/StudioNode.h"
@@ -42,7 +43,11 @@ Node* Build(const StudioNodeDesc& d, const std::string& source)
     }
     case StudioKind::Label:
         return Label::createWithTTF(d.text, d.font, d.fontSize > 0 ? d.fontSize : 12);
-    case StudioKind::Particle:   // headless: a place holder where the emitter would run
+    case StudioKind::Particle:
+        if (!d.file.empty())
+            return ParticleSystem::create(d.file);
+        Log("studio file %s: particle \"%s\" names no emitter file", source.c_str(), d.name.c_str());
+        break;
     case StudioKind::Node:
         break;
     }
@@ -81,7 +86,8 @@ void Apply(const StudioNodeDesc& d, Node* node)
 
 Node* CSLoader::createNode(const std::string& file)
 {
-    const StudioFile studio = StudioFile::read(file);
+    const std::shared_ptr<const StudioFile> parsed = StudioFile::load(file);
+    const StudioFile& studio = *parsed;
     StudioNode* root = StudioNode::create(studio.timeline()->source);
     const std::vector<StudioNodeDesc>& descs = studio.nodes();
     if (!studio.isValid() || descs.empty())
@@ -103,7 +109,7 @@ Node* CSLoader::createNode(const std::string& file)
 
 ActionTimeline* CSLoader::createTimeline(const std::string& file)
 {
-    return ActionTimeline::create(StudioFile::read(file).timeline());
+    return ActionTimeline::create(StudioFile::load(file)->timeline());
 }
 
 } // namespace engine

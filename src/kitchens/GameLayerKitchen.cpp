@@ -119,8 +119,8 @@ void GameLayerKitchen::KitchenTouchMoved(engine::Touch* touch, engine::Event*)
 {
     if (!touch)
         return;
-    const engine::Vec2 point = touch->getLocation();
-    FoodMaterialTouch(point, false);
+    FoodMaterialTouch(touch->getLocation(), false);
+    const engine::Vec2 point = HeldTouchPoint(touch->getLocation());
     MoveHeldItem(point);
     if (!HoldsItem() || !HeldMayBeTrashed() || GetTeachBool())
         return;

@@ -106,6 +106,9 @@ protected:
     virtual bool KitchenPickUp(const engine::Vec2& point) = 0;
     // Moves the held node with the finger.
     virtual void MoveHeldItem(const engine::Vec2& point) = 0;
+    // The finger point a held item follows and the lid is tested with (the
+    // city's fire and ice balls hang a little lower).
+    virtual engine::Vec2 HeldTouchPoint(const engine::Vec2& point) const { return point; }
     // The held kind may go into the trash (house: not the ball).
     virtual bool HeldMayBeTrashed() const { return true; }
     // A kind that may not be trashed is still weighed by the can: its sound

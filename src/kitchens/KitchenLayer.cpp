@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "kitchens/PlainKitchenLayer.h"
+#include "kitchens/city/GameLayerCity.h"
 #include "kitchens/forest/GameLayerForest.h"
 #include "kitchens/house/GameLayerHouse.h"
 #include "kitchens/ocean/GameLayerOcean.h"
@@ -22,7 +23,7 @@ constexpr KitchenCreate kKitchenByMap[] = {
     &GameLayerOcean::create,      // ocean
     &GameLayerSnowfield::create,  // snowfield
     &GameLayerVortex::create,     // vortex
-    &PlainKitchenLayer::create,   // city
+    &GameLayerCity::create,       // city
     &PlainKitchenLayer::create,   // marsh forest
 };
 

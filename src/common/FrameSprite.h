@@ -13,6 +13,8 @@ class FrameSprite
 {
 public:
     static engine::Sprite* Create(const std::string& name);
+    // Whether a loaded sheet has a frame of that name.
+    static bool IsFrame(const std::string& name);
     // Shows another picture on an existing sprite by the same rule.
     static void Change(engine::Sprite* sprite, const std::string& name);
     // A button on the same rule, decided by the normal picture; an empty

@@ -34,14 +34,27 @@ private:
     std::string m_path;
 };
 
+// Turns the picture worker on where the engine has one, so the same
+// benchmarks build on an engine from before it, for figures side by side.
+template <typename Cache>
+auto DecodeOnWorker(Cache* cache, int) -> decltype(cache->setDecodeOnWorker(true), void())
+{
+    cache->setDecodeOnWorker(true);
+}
+template <typename Cache>
+void DecodeOnWorker(Cache*, long)
+{
+}
+
 // The game as a window runs it: the packaged content, pictures that keep
-// their pixels, the store a file on disk (or in memory), a host that answers
-// nothing, silent sound and no log lines.
+// their pixels (decoded on the worker), the store a file on disk (or in
+// memory), a host that answers nothing, silent sound and no log lines.
 class BenchWorld
 {
 public:
     explicit BenchWorld(bool storeOnDisk)
     {
+        DecodeOnWorker(engine::TextureCache::getInstance(), 0);
         if (storeOnDisk)
             engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(m_dir.Path() + "/save.sqlite"));
         GameApplication::enableBGM = true;

@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "ArtPictures.h"
 #include "BenchWorld.h"
 #include "FrameTimes.h"
+#include "SyncCountingVfs.h"
 #include "data/DataReadGame.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
@@ -24,13 +27,43 @@ namespace {
 
 constexpr int kAllSheets = 25;
 
-void Report(benchmark::State& state, const FrameTimes& frames, const char* prefix)
+// One frame's main-thread work. While sheets load, frames come 1/60 s apart as
+// on a screen, so the worker gets its real time; otherwise they follow at once.
+StepTime Frame(TestDriver& game)
 {
-    const std::string p = prefix;
-    state.counters[p + "worst_ms"] = frames.Worst();
-    state.counters[p + "p99_ms"] = frames.Percentile(99);
-    state.counters[p + "over4ms"] = double(frames.Over(4.0));
-    state.counters[p + "frames"] = double(frames.Count());
+    const auto start = std::chrono::steady_clock::now();
+    const bool loading = engine::TextureCache::getInstance()->getPendingAsyncCount() > 0;
+    const StepTime time = StepTime::Of([&] { game.Step(); });
+    if (loading)
+        std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+    return time;
+}
+
+double MsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Wall and processor time of the same frames.
+struct Frames
+{
+    FrameTimes wall, cpu;
+    void Add(const StepTime& t)
+    {
+        wall.Add(t.wallMs);
+        cpu.Add(t.cpuMs);
+    }
+};
+
+void Report(benchmark::State& state, const Frames& frames, const std::string& p)
+{
+    state.counters[p + "worst_ms"] = frames.wall.Worst();
+    state.counters[p + "p99_ms"] = frames.wall.Percentile(99);
+    state.counters[p + "over4ms"] = double(frames.wall.Over(4.0));
+    state.counters[p + "cpu_worst_ms"] = frames.cpu.Worst();
+    state.counters[p + "cpu_p99_ms"] = frames.cpu.Percentile(99);
+    state.counters[p + "cpu_over4ms"] = double(frames.cpu.Over(4.0));
+    state.counters[p + "frames"] = double(frames.wall.Count());
 }
 
 } // namespace
@@ -44,23 +77,25 @@ static void BM_LoadingSceneSheetFrames(benchmark::State& state)
         BenchWorld world(false);
         world.Store().setBool("Save_Game_Begin_Cg", false);   // straight from the logo to loading
         world.game.RunScene(SceneLoadingData::scene());
-        FrameTimes frames;
+        Frames frames;
         bool loading = false;
+        auto began = std::chrono::steady_clock::now();
         for (int i = 0; i < 60 * 60; ++i) {
             auto* scene = FirstChildOf<SceneLoadingData>(world.game.Scene());
             if (scene && scene->GetLoadedCount() >= kAllSheets)
                 break;
-            const double ms = frames.Time([&] { world.game.Step(); });
-            if (!loading) {
-                // The frame that built the bar opens the window.
-                loading = world.game.Find("**/" + std::string(SceneLoadingData::kProgressBarName)) != nullptr;
-                frames = FrameTimes();
-                if (loading)
-                    frames.Add(ms);
+            const auto start = std::chrono::steady_clock::now();
+            const StepTime t = Frame(world.game);
+            // The frame that built the bar opens the window.
+            if (!loading && world.game.Find("**/" + std::string(SceneLoadingData::kProgressBarName))) {
+                loading = true;
+                began = start;
             }
+            if (loading)
+                frames.Add(t);
         }
         Report(state, frames, "");
-        state.counters["load_s"] = double(frames.Count()) / 60.0;
+        state.counters["load_wall_s"] = MsSince(began) / 1000.0;
     }
 }
 BENCHMARK(BM_LoadingSceneSheetFrames)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
@@ -85,24 +120,31 @@ static void BM_HouseLevelCurtainToResultFrames(benchmark::State& state)
         world.game.RunScene(engine::Scene::create());
         world.game.Scene()->addChild(SlimeLoading::create(4, 1, kLevel), 999);
 
-        FrameTimes open, closed, all;
+        Frames open, closed;
+        FrameTimes openBesideSyncs;
         int resultFrames = -1;
         for (int i = 0; i < 60 * 300 && resultFrames < 4 * 60; ++i) {
             // Closed from the end of the closing animation to the frame the
             // level starts running, whose opening curtain starts closed.
             SceneGame* level = FirstChildOf<SceneGame>(world.game.Scene());
             const bool curtain = i >= kCurtainCloseFrames && !level;
-            const double ms = all.Time([&] { world.game.Step(); });
-            (curtain ? closed : open).Add(ms);
-            if (getenv("HB_BENCH_VERBOSE") && ms > 4.0)
-                fprintf(stderr, "frame %d %.2f ms %s result %d\n", i, ms, curtain ? "closed" : "open", resultFrames);
+            const double syncedBefore = SyncCountingVfs::SyncMs();
+            const StepTime t = Frame(world.game);
+            const double synced = SyncCountingVfs::SyncMs() - syncedBefore;
+            (curtain ? closed : open).Add(t);
+            if (!curtain)
+                openBesideSyncs.Add(t.wallMs - synced);
+            // HB_BENCH_VERBOSE=1 names the slow frames.
+            if (getenv("HB_BENCH_VERBOSE") && t.wallMs > 4.0)
+                fprintf(stderr, "frame %d %.2f ms (cpu %.2f, fsync %.2f) %s result %d\n", i, t.wallMs, t.cpuMs,
+                        synced, curtain ? "closed" : "open", resultFrames);
             level = FirstChildOf<SceneGame>(world.game.Scene());
             if (resultFrames >= 0 || (level && FirstChildOf<GameOver>(level)))
                 ++resultFrames;
         }
         Report(state, open, "open_");
-        state.counters["closed_worst_ms"] = closed.Worst();
-        state.counters["all_worst_ms"] = all.Worst();
+        state.counters["open_worst_ms_beside_fsync"] = openBesideSyncs.Worst();
+        state.counters["closed_worst_ms"] = closed.wall.Worst();
         state.counters["reached_result"] = resultFrames >= 0 ? 1 : 0;
     }
 }

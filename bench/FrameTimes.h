@@ -1,23 +1,16 @@
 #pragma once
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <vector>
 
-// Main-thread wall time of single frames, in milliseconds.
+// Main-thread time of single frames, in milliseconds.
 class FrameTimes
 {
 public:
-    template <typename Step>
-    double Time(Step step)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        step();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        m_ms.push_back(ms);
-        return ms;
-    }
     void Add(double ms) { m_ms.push_back(ms); }
 
     size_t Count() const { return m_ms.size(); }
@@ -40,4 +33,30 @@ public:
 
 private:
     std::vector<double> m_ms;
+};
+
+// Wall time and the main thread's own processor time of one step. On a shared
+// machine the wall time also holds the moments other programs had the
+// processor and waits for the disk; the processor time is the frame's work.
+struct StepTime
+{
+    double wallMs = 0;
+    double cpuMs = 0;
+
+    template <typename Step>
+    static StepTime Of(Step step)
+    {
+        const auto wall = std::chrono::steady_clock::now();
+        const double cpu = ThreadCpuMs();
+        step();
+        return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count(),
+                ThreadCpuMs() - cpu};
+    }
+
+    static double ThreadCpuMs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+    }
 };

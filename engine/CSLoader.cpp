@@ -81,7 +81,8 @@ void Apply(const StudioNodeDesc& d, Node* node)
 
 Node* CSLoader::createNode(const std::string& file)
 {
-    const StudioFile studio = StudioFile::read(file);
+    const std::shared_ptr<const StudioFile> parsed = StudioFile::load(file);
+    const StudioFile& studio = *parsed;
     StudioNode* root = StudioNode::create(studio.timeline()->source);
     const std::vector<StudioNodeDesc>& descs = studio.nodes();
     if (!studio.isValid() || descs.empty())
@@ -103,7 +104,7 @@ Node* CSLoader::createNode(const std::string& file)
 
 ActionTimeline* CSLoader::createTimeline(const std::string& file)
 {
-    return ActionTimeline::create(StudioFile::read(file).timeline());
+    return ActionTimeline::create(StudioFile::load(file)->timeline());
 }
 
 } // namespace engine

@@ -117,29 +117,36 @@ bool FileUtils::isFileExist(const std::string& name) const
     return !fullPathForFilename(name).empty();
 }
 
+std::string FileUtils::readFile(const std::string& fullPath, std::vector<uint8_t>& data)
+{
+    data.clear();
+    std::ifstream in(fullPath, std::ios::binary | std::ios::ate);
+    if (!in)
+        return "cannot open " + fullPath;
+    const std::streamoff size = in.tellg();
+    if (size <= 0)
+        return "";
+    data.resize(size_t(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(data.data()), size);
+    if (in.gcount() != size) {
+        const std::string why = "short read of " + fullPath + ": " + std::to_string(in.gcount()) + " of " +
+                                std::to_string(size) + " bytes";
+        data.resize(size_t(in.gcount()));
+        return why;
+    }
+    return "";
+}
+
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const
 {
     std::vector<uint8_t> data;
     const std::string path = fullPathForFilename(name);
     if (path.empty())
         return data;
-
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        Log("cannot open %s", path.c_str());
-        return data;
-    }
-    const std::streamoff size = in.tellg();
-    if (size <= 0)
-        return data;
-    data.resize(size_t(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(data.data()), size);
-    if (in.gcount() != size) {
-        Log("short read of %s: %lld of %lld bytes", path.c_str(),
-            static_cast<long long>(in.gcount()), static_cast<long long>(size));
-        data.resize(size_t(in.gcount()));
-    }
+    const std::string error = readFile(path, data);
+    if (!error.empty())
+        Log("%s", error.c_str());
     return data;
 }
 

@@ -27,6 +27,9 @@ public:
 
     // Whole file, binary (carriage returns survive). Missing: empty.
     std::vector<uint8_t> getDataFromFile(const std::string& name) const;
+    // The whole file at a full path; "" or why not. Touches no shared state
+    // and logs nothing, so any thread may call it.
+    static std::string readFile(const std::string& fullPath, std::vector<uint8_t>& data);
     std::string getStringFromFile(const std::string& name) const;
 
     // Default: $HB_WRITABLE_DIR, else $XDG_DATA_HOME/hearthbrew, else

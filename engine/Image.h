@@ -21,6 +21,20 @@ public:
     bool initWithImageFile(const std::string& path);
     // PNG bytes.
     bool initWithImageData(const uint8_t* data, size_t size);
+    // The same checks of the file's header and chunks, but no decoding: the
+    // image gets its size and no pixels, for pictures nobody draws (headless).
+    // A file whose pixel data is damaged inside its chunks passes. hookedBytes,
+    // when given, get the file as the hook left it, for a later
+    // initWithImageData.
+    bool probeImageFile(const std::string& path, std::vector<uint8_t>* hookedBytes = nullptr);
+    bool probeImageData(const uint8_t* data, size_t size);
+    // For a worker thread: the bytes of the file at fullPath, read elsewhere,
+    // through the hook given (called with path as the caller named it), then
+    // decoded or only probed. Touches no shared state; bytes are left hooked.
+    bool initWithFileBytes(const std::string& path, const std::string& fullPath, std::vector<uint8_t>& bytes,
+                           const DecodeHook& hook, bool sizeOnly);
+    // The hook installed now, to hand to a worker.
+    static DecodeHook getDecodeHook();
 
     int getWidth() const { return m_width; }
     int getHeight() const { return m_height; }
@@ -34,6 +48,7 @@ public:
 
 private:
     bool fail(const std::string& why);
+    bool loadFile(const std::string& path, bool sizeOnly, std::vector<uint8_t>* hooked);
 
     int m_width = 0;
     int m_height = 0;

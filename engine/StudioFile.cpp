@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <pugixml.hpp>
+#include <sys/stat.h>
+#include <unordered_map>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -464,6 +466,54 @@ StudioFile StudioFile::read(const std::string& file)
         return missing;
     }
     return parse(FileUtils::getInstance()->getStringFromFile(path), path);
+}
+
+namespace {
+
+// What tells one version of a file from another; the package does not change
+// during a run, but tools and tests may write a file again under its name.
+struct FileStamp
+{
+    long long size = -1;
+    long long modifiedNs = 0;
+    unsigned long long inode = 0;
+    bool operator==(const FileStamp& o) const
+    {
+        return size == o.size && modifiedNs == o.modifiedNs && inode == o.inode;
+    }
+};
+
+FileStamp StampOf(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return {};
+    return {static_cast<long long>(info.st_size),
+            static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec,
+            static_cast<unsigned long long>(info.st_ino)};
+}
+
+struct Parsed
+{
+    FileStamp stamp;
+    std::shared_ptr<const StudioFile> file;
+};
+
+} // namespace
+
+std::shared_ptr<const StudioFile> StudioFile::load(const std::string& file)
+{
+    static std::unordered_map<std::string, Parsed> cache;   // by full path
+    const std::string path = FileUtils::getInstance()->fullPathForFilename(file);
+    if (path.empty())
+        return std::make_shared<const StudioFile>(read(file));
+    const FileStamp stamp = StampOf(path);
+    Parsed& parsed = cache[path];
+    if (!parsed.file || !(parsed.stamp == stamp)) {
+        parsed.stamp = stamp;
+        parsed.file = std::make_shared<const StudioFile>(parse(FileUtils::getInstance()->getStringFromFile(path), path));
+    }
+    return parsed.file;
 }
 
 StudioFile StudioFile::parse(const std::string& xmlText, const std::string& source)

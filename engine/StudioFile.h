@@ -100,6 +100,9 @@ class StudioFile
 public:
     // The name is resolved through FileUtils.
     static StudioFile read(const std::string& file);
+    // The same, read and parsed once per run: later calls share the first
+    // read's result until the file itself changes. Missing files are not kept.
+    static std::shared_ptr<const StudioFile> load(const std::string& file);
     static StudioFile parse(const std::string& xmlText, const std::string& source);
 
     bool isValid() const { return m_valid; }

@@ -29,11 +29,17 @@ public:
     const std::string& getFullPath() const { return m_fullPath; }
     bool hasPixelData() const { return !m_pixels.empty(); }
     const std::vector<uint8_t>& getPixelData() const { return m_pixels; }
+    // The size is known and the pixels are being decoded: a renderer draws
+    // nothing of it until they are in, a frame or two later.
+    bool isPixelDataPending() const { return m_pixelsPending; }
 
 protected:
     Texture2D() = default;
 
 private:
+    friend class TextureCache;   // hands in pixels decoded elsewhere
+    bool m_pixelsPending = false;
+
     int m_width = 0;
     int m_height = 0;
     std::string m_path;

@@ -16,6 +16,7 @@
 #include "engine/SceneInspector.h"
 #include "engine/Services.h"
 #include "engine/SettingsStore.h"
+#include "engine/TextureCache.h"
 #include "host/DesktopHostBridge.h"
 #include "host/FrameCapture.h"
 #include "host/HostScript.h"
@@ -148,8 +149,8 @@ bool HeadlessRunner::Launch()
     // The game has just seeded itself from the clock; a fixed seed wins before the first frame.
     if (m_options.hasSeed)
         engine::Services::srand(m_options.seed);
-    // Until the world map has level buttons this is the way into a level: the
-    // curtain the level list closes, over the first loading scene.
+    // A shortcut past the world map: the curtain the level list closes, over
+    // the first loading scene.
     if (launched && m_options.levelMap > 0) {
         // A start writes the first-run defaults before any level opens; skipped,
         // the next start would write them over what this run saves.
@@ -201,6 +202,7 @@ int HeadlessRunner::Run(const HostScript& script)
 bool HeadlessRunner::SaveScreenshot(const std::string& path, const std::string& where)
 {
     std::string error;
+    engine::TextureCache::getInstance()->waitForPixels();
     if (FrameCapture::SavePng(nullptr, path, &error))
         return true;
     m_err << where << ": " << error << "\n";

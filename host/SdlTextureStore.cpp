@@ -35,7 +35,8 @@ SdlTextureStore::~SdlTextureStore()
 
 SDL_Texture* SdlTextureStore::Get(engine::Texture2D* texture)
 {
-    if (!texture)
+    // Pixels still on the worker: nothing to draw yet, and nothing to read again.
+    if (!texture || texture->isPixelDataPending())
         return nullptr;
     auto it = m_entries.find(texture);
     if (it == m_entries.end()) {

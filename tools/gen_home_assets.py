@@ -86,9 +86,9 @@ SCENERY = [
     ("SceneHome/ChooseLevels/Name_decoration_cn.png", 300, 50, (250, 230, 190), "Decorations CN"),
     ("SceneHome/ChooseLevels/level_u.png", 150, 170, (160, 156, 150), "Locked"),
     ("SceneHome/ChooseLevels/level_u_cn.png", 150, 170, (160, 156, 150), "Locked CN"),
-    ("SceneHome/ChooseLevels/star_level.png", 40, 40, (255, 214, 40), "*"),
-    ("GameTeach/hint_text_0.png", 100, 40, (250, 120, 60), "Upgrade!"),
-    ("GameTeach/hint_text_1.png", 100, 40, (250, 120, 60), "Upgrade CN"),
+    ("SceneHome/ChooseLevels/star_level.png", 40, 40, (255, 214, 40), "Star"),
+    ("GameTeach/hint_text_0.png", 80, 28, (250, 120, 60), "Upgrade!"),
+    ("GameTeach/hint_text_1.png", 80, 28, (250, 120, 60), "Upgrade CN"),
 ]
 
 # Pictures the game writes over: their name in a corner, (file, width, height, colour, text).
@@ -107,7 +107,7 @@ CLEAR = [
     ("SelectLevel/OtherButton/FlightTouch.png", 110, 70, (200, 120, 200), HIT_ALPHA),
     ("SelectLevel/OtherButton/MapTouch.png", 90, 80, (220, 160, 60), HIT_ALPHA),
     ("SceneHome/ChooseLevels/level_c.png", 160, 180, (255, 250, 150), 110),
-    ("GameTeach/hint_bg.png", 110, 90, (255, 250, 220), 120),
+    ("GameTeach/hint_bg.png", 100, 64, (255, 250, 220), 90),
 ]
 
 NUMBER_FONTS = [
@@ -116,8 +116,6 @@ NUMBER_FONTS = [
 
 # The windows of the screens still to come: (name, width, height, colour, text).
 PLACEHOLDERS = [
-    ("BuyUnLockLayer", 560, 320, (236, 210, 160), "Unlock this map: coming soon. Tap to close"),
-    ("MapLuckLayer", 560, 320, (236, 196, 120), "Lucky box: coming soon. Tap to close"),
     ("KitchenUnlockLayer", 560, 320, (226, 200, 150), "New stations: coming soon. Tap to close"),
     ("OtherButtonLayer_Rate", 560, 320, (250, 210, 130), "Rate the game: coming soon. Tap to close"),
     ("OtherButtonLayer_Award", 560, 320, (250, 226, 120), "Video award granted. Tap to close"),

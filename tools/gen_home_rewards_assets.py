@@ -44,6 +44,10 @@ PICTURES = [
     (HERO + "Level_UP2_cn.png", 240, 44, (250, 200, 120), "New hero level CN"),
 ]
 
+# (file, width, height, colour, text): windows and plates the game writes
+# over, their name in a corner.
+WINDOWS = []
+
 # (file, width, height, (r, g, b, a)): see-through glows.
 GLOWS = [
     (COMMUNAL + "KitchenUnLightRes/light.png", 220, 220, (255, 246, 190, 70)),
@@ -115,14 +119,161 @@ STUDIO = [
 ]
 
 
+# --- map unlocking ---
+
+UNLOCK = "SelectLevel/UnLockLayer/"
+EARNINGS = "SceneHome/Earnings/"
+LUCKY_FOLDER = "LuckyBox/"
+# The maps by slot; slots 7 to 9 are still to come.
+MAP_NAMES = ["House", "Forest", "Ocean", "Snowfield", "Vortex", "City", "Marsh forest", "Soon", "Soon", "Soon"]
+MAP_COLOURS = [(222, 170, 112), (112, 172, 92), (92, 150, 222), (214, 226, 242), (162, 112, 202),
+               (204, 122, 122), (112, 142, 102), (172, 172, 152), (172, 172, 152), (172, 172, 152)]
+
+PICTURES += [
+    (UNLOCK + "price_0.png", 44, 40, (250, 190, 60), "Lv"),
+    (UNLOCK + "price_0_cn.png", 44, 40, (250, 180, 60), "Lv CN"),
+    (UNLOCK + "price_1.png", 44, 40, (130, 200, 246), "Gem"),
+    (UNLOCK + "price_2.png", 44, 40, (246, 206, 90), "Coin"),
+    (UNLOCK + "price_bg.png", 160, 44, (120, 92, 66), ""),
+    (UNLOCK + "button_Buy_0.png", 186, 64, (110, 190, 70), ""),
+    (UNLOCK + "button_Buy_1.png", 186, 64, (80, 150, 50), ""),
+    (UNLOCK + "button_clear.png", 44, 44, (220, 80, 70), "X"),
+    # the notice of a map in the making, and the rate prompt's window
+    (UNLOCK + "unlock_bg.png", 400, 280, (240, 222, 186), ""),
+    (UNLOCK + "button_true_1.png", 162, 56, (110, 190, 70), ""),
+    (UNLOCK + "button_true_2.png", 162, 56, (80, 150, 50), ""),
+] + [("SceneHome/SettingLayer/true_%d.png" % n, 140, 50, (250, 246, 220), word)
+     for n, word in enumerate(["OK", "OK CN", "OK TW", "OK JP", "OK KO", "OK DE"])] + [
+    (EARNINGS + "logo_%d.png" % slot, 150, 110, MAP_COLOURS[slot], "Map %d %s" % (slot + 1, MAP_NAMES[slot]))
+    for slot in range(len(MAP_NAMES))]
+
+WINDOWS += [
+    (UNLOCK + "unlock_bg_need.png", 540, 360, (240, 218, 176), "Unlock map"),
+    (LUCKY_FOLDER + "Reset_bg.png", 170, 100, (150, 110, 200), "New set"),
+]
+
+# the bag preview of the earnings
+WINDOWS += [(EARNINGS + "info_bg.png", 120, 90, (90, 64, 44), "Bag")]
+PICTURES += [
+    (EARNINGS + "Price_Drill.png", 40, 40, (130, 200, 246), "Gem"),
+    (EARNINGS + "Price_Gold.png", 40, 40, (246, 206, 90), "Coin"),
+]
+
+UNLOCK_TEXT = ["Unlock", "解锁", "解鎖", "解放", "잠금 해제", "Freischalten"]
+DEVELOPMENT = ["This map is still being built. Come back soon!", "这张地图还在建设中，敬请期待！",
+               "這張地圖還在建設中，敬請期待！", "このマップはまだ準備中です。お楽しみに！",
+               "이 지도는 아직 준비 중이에요. 곧 만나요!", "Diese Karte wird noch gebaut. Bis bald!"]
+
+# --- the lucky box ---
+
+LUCKY = LUCKY_FOLDER
+BOX_RES = MAP_BOX + "MapBoxRes/"
+
+PICTURES += [
+    (LUCKY + "box_button.png", 150, 150, (226, 166, 70), "Lucky box"),
+    (LUCKY + "box_button_null.png", 150, 150, (170, 150, 130), "Opened"),
+    (LUCKY + "price_bg.png", 92, 100, (120, 80, 50), ""),
+    (LUCKY + "Info_logo_0.png", 40, 40, (246, 206, 90), "Coin"),
+    (LUCKY + "button_break.png", 90, 90, (220, 80, 70), "Close"),
+    (LUCKY + "Reset_price.png", 50, 50, (130, 200, 246), "Gem"),
+    (BOX_RES + "diamond.png", 40, 36, (120, 210, 250), "Gem"),
+    (BOX_RES + "suipian_throw.png", 40, 36, (236, 150, 200), "Frag"),
+    (BOX_RES + "coin.png", 40, 36, (246, 206, 90), "Coin"),
+    (BOX_RES + "box_open.png", 170, 130, (226, 166, 70), "Open box"),
+    (BOX_RES + "empty.png", 170, 130, (170, 160, 150), "Empty!"),
+    (BOX_RES + "begin_title.png", 420, 70, (250, 206, 120), "A new lucky set"),
+    (BOX_RES + "begin_0.png", 200, 220, (130, 200, 246), "Diamonds"),
+    (BOX_RES + "begin_1.png", 200, 220, (246, 206, 90), "Coins"),
+    (BOX_RES + "begin_2.png", 200, 220, (236, 150, 200), "Fragments"),
+]
+GLOWS += [
+    (LUCKY + "box_button_s.png", 170, 170, (255, 240, 200, 40)),
+    (LUCKY + "reset_button_s.png", 200, 120, (200, 180, 255, 40)),
+    (LUCKY + "Reset_sx.png", 90, 90, (255, 250, 210, 90)),
+    (BOX_RES + "sparkle.png", 120, 120, (255, 250, 200, 110)),
+]
+
+
+def lucky_begin():
+    """The totals of a new set: "xianshi" brings the three panels in,
+    "shouhui" takes them away. Panels 35 (diamonds), 43 (coins) and 39
+    (fragments) hold their number (110, 111, 112) and light (32, 40, 36)."""
+    panels = []
+    for n, (panel, number, light) in enumerate([(35, 110, 32), (43, 111, 40), (39, 112, 36)]):
+        panels.append(node(tag=panel, name="Panel%d" % n, x=-250 + 250 * n, y=-20, opacity=0, children=[
+            node(tag=light, name="Light", y=30, z=-1),
+            node("sprite", name="Card", image=BOX_RES + "begin_%d.png" % n),
+            node("charmap", tag=number, name="Total", image=AWARD_FONT, glyphWidth=30, glyphHeight=35,
+                 startChar=".", text="0", y=-70, z=2),
+        ], keys=[key(0, scale=0.3, opacity=0), key(20 + 6 * n, scale=1.1, opacity=255), key(40, scale=1.0),
+                 key(41, scale=1.0, opacity=255), key(70, scale=0.2, opacity=0)]))
+    title = node("sprite", name="Title", image=BOX_RES + "begin_title.png", y=170)
+    return node(children=[title] + panels, name="LuckBoxBeginNode"), [("xianshi", 0, 40), ("shouhui", 41, 80)], 80
+
+
+# The twelve items that fly out of an opened box: (outer tag, inner tag, x, y).
+BOX_ITEMS = [(58, 56, -70, 60), (59, 60, 70, 60), (63, 64, -110, 10), (65, 66, 110, 10), (69, 70, -90, -40),
+             (71, 72, 90, -40), (73, 74, -40, 90), (75, 76, 40, 90), (77, 78, -30, -70), (79, 80, 30, -70),
+             (83, 84, -130, 70), (85, 86, 130, 70)]
+
+
+def lucky_play():
+    """A box bursts open and its prizes fly out; 12 is the sparkle."""
+    items = [node(tag=outer, name="Item%d" % outer, children=[
+        node("sprite", tag=inner, name="Piece", image=BOX_RES + "coin.png",
+             keys=[key(0, x=0, y=0, opacity=255), key(30, x=x, y=y), key(48, x=x * 1.2, y=y * 1.2, opacity=0)])])
+        for outer, inner, x, y in BOX_ITEMS]
+    box = node("sprite", name="Box", image=BOX_RES + "box_open.png", keys=[key(0, scale=1.0), key(8, scale=1.15),
+                                                                          key(16, scale=1.0), key(48, opacity=0)])
+    sparkle = node("sprite", tag=12, name="Sparkle", image=BOX_RES + "sparkle.png", z=2,
+                   keys=[key(0, scale=0.2, opacity=255), key(30, scale=1.4), key(48, opacity=0)])
+    return node(children=[box] + items + [sparkle], name="LuckBoxPlay"), [], 48
+
+
+def lucky_null():
+    """An empty box: a puff and nothing in it."""
+    puff = node("sprite", name="Empty", image=BOX_RES + "empty.png",
+                keys=[key(0, scale=0.5, opacity=0), key(15, scale=1.1, opacity=255), key(30, scale=1.0),
+                      key(76, opacity=255)])
+    return node(children=[puff], name="MapBoxNull"), [], 76
+
+
+STUDIO += [
+    (MAP_BOX + "LuckBoxBeginNode.csb", lucky_begin),
+    (MAP_BOX + "LuckBoxPlay.csb", lucky_play),
+    (MAP_BOX + "MapBoxNull.csb", lucky_null),
+]
+
+# --- texts ---
+
+# Keys of "GameFonts/GameLevelInfo.xml" written here; the others are kept.
+LEVEL_INFO = {}
+LEVEL_INFO.update(assetlib.per_language("Lang_%d_UnLock_Text", UNLOCK_TEXT))
+LEVEL_INFO.update(assetlib.per_language("Lang_%d_development", DEVELOPMENT))
+
+
+def merged_dictionary(path, own):
+    """The dictionary at path with own's keys written over it; the other keys stay."""
+    entries = {}
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            entries = plistlib.load(f)
+    entries.update(own)
+    return {k: entries[k] for k in sorted(entries)}
+
+
 def main():
     root = assetlib.assets_root()
     for name, width, height, colour, text in PICTURES:
         assetlib.write_bytes(os.path.join(root, name),
                              assetlib.labelled_png(width, height, assetlib.own_colour(name, colour), text))
+    for name, width, height, colour, text in WINDOWS:
+        assetlib.write_named_png(os.path.join(root, name), width, height, colour, text)
     for name, width, height, colour in GLOWS:
         assetlib.write_bytes(os.path.join(root, name), assetlib.solid_png(width, height, colour))
     assetlib.write_studios(root, STUDIO)
+    info = os.path.join(root, "GameFonts/GameLevelInfo.xml")
+    assetlib.write_plist(info, merged_dictionary(info, LEVEL_INFO))
 
 
 if __name__ == "__main__":

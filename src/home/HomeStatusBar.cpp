@@ -262,6 +262,8 @@ void HomeStatusBar::AddHeroUpLevelEep(int exp)
         return;
     }
 
+    // The new level, its left-over experience and its reward are saved together.
+    engine::SettingsStore::Batch batch(Store());
     m_heroLevel = LevelMath::Add(m_heroLevel, 1);
     m_expBar->runAction(engine::ProgressTo::create(kBarTime, 100.0f));
     const int leftover = total - need;

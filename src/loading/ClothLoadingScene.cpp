@@ -63,6 +63,12 @@ bool ClothLoadingScene::init(int loadTarget)
     return true;
 }
 
+void ClothLoadingScene::onEnter()
+{
+    engine::Layer::onEnter();
+    SpriteSheet::TrimUnusedPictures();
+}
+
 void ClothLoadingScene::After(float delay, std::function<void()> step)
 {
     runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(step))));

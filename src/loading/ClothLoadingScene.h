@@ -36,6 +36,8 @@ public:
     void loadingCallBackPlistMapOne(engine::Texture2D* texture);
     void loadingCallBackPlistMapTwo(engine::Texture2D* texture);
 
+    // The left screen is gone by now: what only it showed leaves memory.
+    void onEnter() override;
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);

@@ -138,6 +138,12 @@ void SlimeLoadingScene::CreateLoadingLogo(engine::Node* node, int loadTarget)
     holder->addChild(m_loadingPicture, 2);
 }
 
+void SlimeLoadingScene::onEnter()
+{
+    engine::Layer::onEnter();
+    SpriteSheet::TrimUnusedPictures();
+}
+
 void SlimeLoadingScene::After(float delay, std::function<void()> step)
 {
     runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create(std::move(step))));

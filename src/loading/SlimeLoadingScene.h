@@ -63,6 +63,8 @@ public:
     bool IfProGoSceneLevel() const;
     static int GetTabMapSceneID();
 
+    // The left screen is gone by now: what only it showed leaves memory.
+    void onEnter() override;
     virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     virtual void onTouchMoved(engine::Touch* touch, engine::Event* event);
     virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);

@@ -144,6 +144,11 @@ void SpriteSheet::ReleaseList(const SheetList& list)
         Release(base);
 }
 
+void SpriteSheet::TrimUnusedPictures()
+{
+    engine::TextureCache::getInstance()->removeUnusedTextures();
+}
+
 bool SpriteSheet::IsLoaded(const std::string& base)
 {
     return engine::TextureCache::getInstance()->getTextureForKey(ImageFile(base)) != nullptr &&

@@ -50,6 +50,10 @@ public:
     static void LoadList(const SheetList& list, const std::weak_ptr<char>& owner, const Completion& done);
     static void Release(const std::string& base);
     static void ReleaseList(const SheetList& list);
+    // Lets every picture that nothing shows any more leave the texture cache:
+    // the released sheets and the left screen's own pictures, once it is gone.
+    // Loaded sheets stay, held by their frames.
+    static void TrimUnusedPictures();
     // Picture and frames are both in the caches.
     static bool IsLoaded(const std::string& base);
 

@@ -19,6 +19,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
+#include "engine/Services.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
@@ -95,6 +96,10 @@ const Feature kFeatures[] = {
     {27, 10, "Save_Clothing_Teach_Show_Act"},
 };
 constexpr int kLuckyBoxLevel = 20;
+constexpr int kPayBagTeach = 28;
+constexpr int kPayBagLevel = 11;
+constexpr int kPayBagIcon = 5;
+constexpr const char* kTimedPackKey = "Save_Flash_Sale_Buy_True_Scene_Diamond";
 constexpr int kRatePromptLevel = 6;
 
 engine::SettingsStore& Store()
@@ -192,7 +197,7 @@ bool SceneSelectLevel::init(int map, int entryKind, int area, int loadKind)
     m_entryKind = entryKind;
     m_loadKind = loadKind;
 
-    AddOpeningCurtain(loadKind);
+    LoadingSceneActID(loadKind);
     m_statusBar = HomeStatusBar::create(this);
     if (m_statusBar)
         addChild(m_statusBar, kZStatusBar);
@@ -221,7 +226,7 @@ void SceneSelectLevel::onExit()
     engine::Layer::onExit();
 }
 
-void SceneSelectLevel::AddOpeningCurtain(int loadKind)
+void SceneSelectLevel::LoadingSceneActID(int loadKind)
 {
     if (loadKind == 0 || loadKind == 1 || loadKind == 3 || loadKind == 4)
         addChild(SlimeReleaseLoading::create(loadKind), kZCurtain);
@@ -538,6 +543,7 @@ void SceneSelectLevel::CreateLuckyBox()
 
 void SceneSelectLevel::CreateFeatureColumn()
 {
+    engine::SettingsStore::Batch batch(Store());
     bool shown[kFeatureCount] = {};
     for (int f = 0; f < int(std::size(kFeatures)); ++f) {
         if (!IsTeachPending(kFeatures[f].teach)) {
@@ -562,23 +568,36 @@ void SceneSelectLevel::CreateFeatureColumn()
 
 void SceneSelectLevel::CreateFeatureButton(int index)
 {
-    const float e = 90 + std::max(0.0f, m_visibleSize.width / 2 - 640);
+    const float e = SideColumnX();
     const engine::Vec2 places[kFeatureCount] = {
         {e, 74}, {e + 130, 74}, {m_visibleSize.width - e - 5, 550}, {m_visibleSize.width - e - 5, 420}};
-    engine::Button* button = FrameSprite::CreateButton("SceneHome/ButtonTouch.png");
+    engine::Button* button = CreateSideButton(index, places[index]);
     button->setName(engine::StringFormat("FeatureButton%d", index));
     button->setTag(index);
-    button->setScale(m_sideButtonScale);
-    button->setPosition(places[index]);
-    engine::Sprite* icon = AddPicture(button, engine::StringFormat("SceneHome/task_%d.png", index), 2, {55, 56.5f});
-    icon->runAction(PulseAction(m_sideButtonScale));
     button->addTouchEventListener([this, button](engine::Ref*, TouchType type) { FeatureButton(button, type); });
-    addChild(button, kZFeature);
     m_featureButtons[size_t(index)] = button;
     if (index == kFeatureWatchTv) {
         m_watchTvHint = AddPicture(button, "SceneHome/WatchTv/logo_hint.png", 10, {99, 87});
         SetShowHintRed();
     }
+}
+
+// The feature column's inset from the screen's edges: 90 in the 1280 layout.
+float SceneSelectLevel::SideColumnX() const
+{
+    return 90 + std::max(0.0f, m_visibleSize.width / 2 - 640);
+}
+
+// A button of the side columns: its icon pulses forever.
+engine::Button* SceneSelectLevel::CreateSideButton(int icon, const engine::Vec2& at)
+{
+    engine::Button* button = FrameSprite::CreateButton("SceneHome/ButtonTouch.png");
+    button->setScale(m_sideButtonScale);
+    button->setPosition(at);
+    AddPicture(button, engine::StringFormat("SceneHome/task_%d.png", icon), 2, {55, 56.5f})
+        ->runAction(PulseAction(m_sideButtonScale));
+    addChild(button, kZFeature);
+    return button;
 }
 
 void SceneSelectLevel::FeatureButton(engine::Button* button, TouchType type)
@@ -706,6 +725,153 @@ void SceneSelectLevel::CreateTapHereHint()
     GameControl::SetLablePostColorShadow(text, {470, 420}, engine::Color3B(255, 255, 255),
                                          engine::Color4B(65, 65, 65, 255), 2);
     m_tapHereNode->addChild(text, 1);
+}
+
+void SceneSelectLevel::CreatePayBagLayer()
+{
+    if (m_payBagButton)
+        return;
+    bool shown = !IsTeachPending(kPayBagTeach);
+    for (int map = 1; !shown && map <= kMapCount; ++map) {
+        if (TopOpenLevel(map) >= kPayBagLevel) {
+            shown = true;
+            Store().setBool("Save_PayBag_Teach_Show_Shouchong", false);
+        }
+    }
+    if (!shown)
+        return;
+    const float e = SideColumnX();
+    m_payBagButton = CreateSideButton(kPayBagIcon, {m_visibleSize.width - e - 5, 420});
+    m_payBagButton->setName("PayBagButton");
+    m_payBagButton->addClickEventListener([this](engine::Ref*) {
+        const int mode = m_flashSale.Kind() == 0 ? 0 : 1;
+        OpenPopup(HomePayBag::create(m_statusBar, mode), kZHomePopup, "pay bag");
+    });
+    FlashSaleTimeKind();
+}
+
+engine::Label* SceneSelectLevel::AddCountdownLabel(engine::Node* parent)
+{
+    engine::Label* label = engine::Label::createWithTTF("", "GameFonts/fonts_en.ttf", 22);
+    GameControl::SetLablePostColorShadow(label, {55, 4}, engine::Color3B(255, 255, 255),
+                                         engine::Color4B(101, 56, 3, 255), 2);
+    (parent ? parent : this)->addChild(label, 3);
+    return label;
+}
+
+void SceneSelectLevel::ShowSale(int index, const SaleCountdown& sale)
+{
+    if (m_flashLabels[size_t(index)])
+        m_flashLabels[size_t(index)]->setString(sale.Text());
+}
+
+void SceneSelectLevel::FlashSaleTimeKind()
+{
+    engine::SettingsStore::Batch batch(Store());
+    if (m_flashSale.Resume())
+        for (int pack = 0; pack < SaleCountdown::kKinds; ++pack)
+            Store().setBool(engine::StringFormat("Save_Flash_Sale_Buy_True_%d", pack), true);
+    if (!m_flashLabels[0])
+        m_flashLabels[0] = AddCountdownLabel(m_payBagButton);
+    ShowSale(0, m_flashSale);
+    schedule([this](float dt) { FlashSaleAutoTime(dt); }, 1.0f, "FlashSale");
+}
+
+void SceneSelectLevel::FlashSaleAutoTime(float /*dt*/)
+{
+    engine::SettingsStore::Batch batch(Store());
+    if (m_flashSale.Tick())
+        for (int pack = 0; pack < SaleCountdown::kKinds; ++pack)
+            Store().setBool(engine::StringFormat("Save_Flash_Sale_Buy_True_%d", pack), true);
+    ShowSale(0, m_flashSale);
+}
+
+void SceneSelectLevel::CreateTimeFalshSale()
+{
+    if (m_timedSaleButton)
+        return;
+    const float e = SideColumnX();
+    m_timedSaleButton = CreateSideButton(kPayBagIcon, {e + 260, 74});
+    m_timedSaleButton->setName("TimedSaleButton");
+    m_timedSaleButton->addClickEventListener(
+        [this](engine::Ref*) { OpenPopup(HomePayBag::create(m_statusBar, 2), kZHomePopup, "timed pack"); });
+    FlashSaleSceneTime();
+    FlashButtonFade();
+}
+
+void SceneSelectLevel::CreateFlashSaleReset()
+{
+    engine::SettingsStore::Batch batch(Store());
+    Store().setBool(kTimedPackKey, true);
+    Store().setInt("Save_Flash_Sale_Scene_Time_Open_Time", GameControl::GetNowTimeStamp());
+    Store().setInt("Save_Flash_Sale_Scene_Open_Then_Time", SaleCountdown::kDay);
+    Store().setInt("Save_Flash_Sale_Scene_Time_Open_Id", 1);
+}
+
+void SceneSelectLevel::FlashSaleSceneTime()
+{
+    engine::SettingsStore::Batch batch(Store());
+    if (m_sceneSale.Resume())
+        Store().setBool(kTimedPackKey, true);
+    if (!m_flashLabels[1])
+        m_flashLabels[1] = AddCountdownLabel(m_timedSaleButton);
+    ShowSale(1, m_sceneSale);
+    schedule([this](float dt) { FlashSaleSceneAutoTime(dt); }, 1.0f, "TimedSale");
+}
+
+void SceneSelectLevel::FlashSaleSceneAutoTime(float /*dt*/)
+{
+    engine::SettingsStore::Batch batch(Store());
+    if (m_sceneSale.Tick()) {
+        Store().setBool(kTimedPackKey, true);
+        FlashButtonFade();
+    }
+    ShowSale(1, m_sceneSale);
+}
+
+void SceneSelectLevel::FlashButtonFade()
+{
+    if (!m_timedSaleButton)
+        return;
+    const bool buyable = Store().getBool(kTimedPackKey, true);
+    m_timedSaleButton->stopAllActions();
+    m_timedSaleButton->setEnabled(buyable);
+    if (buyable)
+        m_timedSaleButton->setVisible(true);
+    m_timedSaleButton->runAction(engine::Sequence::create(
+        engine::FadeTo::create(0.5f, buyable ? 255 : 0),
+        engine::CallFunc::create([this, buyable] { m_timedSaleButton->setVisible(buyable); })));
+}
+
+bool SceneSelectLevel::AutoTimeVideoCD() const
+{
+    if (!Store().getBool("Heron_Time_Video_Save_One", false))
+        return true;
+    const std::tm today = engine::Services::localtime(engine::Services::time());
+    return Store().getInt("Heron_Time_Video_Save_Time_Day", 0) != today.tm_mday ||
+           Store().getInt("Heron_Time_Video_Save_Time_Mon", 0) != today.tm_mon ||
+           Store().getInt("Heron_Time_Video_Save_Time_Year", 0) != today.tm_year;
+}
+
+void SceneSelectLevel::SaveTimeVideoCD()
+{
+    const std::tm today = engine::Services::localtime(engine::Services::time());
+    engine::SettingsStore::Batch batch(Store());
+    Store().setBool("Heron_Time_Video_Save_One", true);
+    Store().setInt("Heron_Time_Video_Save_Time_Day", today.tm_mday);
+    Store().setInt("Heron_Time_Video_Save_Time_Mon", today.tm_mon);
+    Store().setInt("Heron_Time_Video_Save_Time_Year", today.tm_year);
+}
+
+void SceneSelectLevel::UpdateBoxStatus(bool shown)
+{
+    if (m_boxStatus)
+        m_boxStatus->setVisible(shown);
+}
+
+engine::Label* SceneSelectLevel::GetFlashSaleLabel(int index) const
+{
+    return index >= 0 && index < 2 ? m_flashLabels[size_t(index)] : nullptr;
 }
 
 void SceneSelectLevel::OpenPopup(engine::Node* popup, int z, const char* what)

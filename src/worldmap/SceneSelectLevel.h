@@ -8,6 +8,7 @@
 #include "engine/Touch.h"
 #include "engine/Widget.h"
 #include "platform/ScreenHooks.h"
+#include "worldmap/SaleCountdown.h"
 
 namespace engine {
 class Button;
@@ -91,6 +92,32 @@ public:
     // Whether the best stars of a map's 40 levels add up to 90 or more.
     bool CountScneStarNum(int map) const;
 
+    // The opening curtain of loadKind and, for every kind but 5, the black
+    // layer that fades away.
+    void LoadingSceneActID(int loadKind);
+
+    // The flash sales: built here, but no screen builds them, so the pay bag
+    // opens only through entry kind 8. A pay-bag button with a daily sale of
+    // three packs in turn, and a button of a timed diamond pack.
+    void CreatePayBagLayer();
+    void FlashSaleTimeKind();
+    void FlashSaleAutoTime(float dt);
+    void CreateTimeFalshSale();
+    void CreateFlashSaleReset();
+    void FlashSaleSceneTime();
+    void FlashSaleSceneAutoTime(float dt);
+    // The timed pack's button fades in while its pack can be bought, out once it is bought.
+    void FlashButtonFade();
+    // A daily stamp: true while today differs from the stamped day (or none was set).
+    bool AutoTimeVideoCD() const;
+    void SaveTimeVideoCD();
+    // Shows or hides the box status mark; nothing sets the mark.
+    void UpdateBoxStatus(bool shown);
+
+    engine::Button* GetPayBagButton() const { return m_payBagButton; }
+    engine::Button* GetTimedSaleButton() const { return m_timedSaleButton; }
+    engine::Label* GetFlashSaleLabel(int index) const;
+
     int GetMap() const { return m_map; }
     int GetEntryKind() const { return m_entryKind; }
     int GetArea() const { return m_area; }
@@ -117,7 +144,10 @@ private:
     using TouchType = engine::Widget::TouchEventType;
 
     const char* AreaFolder() const;
-    void AddOpeningCurtain(int loadKind);
+    float SideColumnX() const;
+    engine::Button* CreateSideButton(int icon, const engine::Vec2& at);
+    engine::Label* AddCountdownLabel(engine::Node* parent);
+    void ShowSale(int index, const SaleCountdown& sale);
     void CreateAreaPictures(bool entrance);
     void CreateMapButtons();
     void CreateAreaButton();
@@ -159,6 +189,14 @@ private:
     engine::Button* m_settingsButton = nullptr;
     engine::Button* m_areaButton = nullptr;
     engine::Button* m_luckyBoxButton = nullptr;
+    engine::Button* m_payBagButton = nullptr;
+    engine::Button* m_timedSaleButton = nullptr;
+    std::array<engine::Label*, 2> m_flashLabels{};   // the daily sale, the timed pack
+    SaleCountdown m_flashSale{{"Save_Flash_Sale_Kind_Open_Time", "Save_Flash_Sale_Kind_Open_Then_Time",
+                               "Save_Flash_Sale_Kind_Open_Id"}};
+    SaleCountdown m_sceneSale{{"Save_Flash_Sale_Scene_Time_Open_Time", "Save_Flash_Sale_Scene_Open_Then_Time",
+                               "Save_Flash_Sale_Scene_Time_Open_Id"}};
+    engine::Node* m_boxStatus = nullptr;
 
     int m_map = 1;
     int m_entryKind = 4;

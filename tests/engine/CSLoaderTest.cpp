@@ -163,6 +163,30 @@ TEST_F(StudioLoad, ABadValueIsDroppedAloneWithALineNamingIt)
     EXPECT_TRUE(log.Contains("animation \"a\""));
 }
 
+TEST_F(StudioLoad, AFileIsParsedOncePerRunUntilItIsWrittenAgain)
+{
+    const std::string path = dir.Write("once.csb",
+                                       "<studio><animation name=\"a\" start=\"0\" end=\"4\"/>"
+                                       "<node><node tag=\"4\" x=\"abc\" y=\"5\"/></node></studio>");
+    TestLog log;
+    Node* first = CSLoader::createNode(path);
+    ASSERT_EQ(log.Lines().size(), 1u);   // the bad x, found by the one parse
+    Node* second = CSLoader::createNode(path);
+    ActionTimeline* timeline = CSLoader::createTimeline(path);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    ASSERT_NE(second, first);
+    ASSERT_NE(second->getChildByTag(4), nullptr);
+    EXPECT_NE(second->getChildByTag(4), first->getChildByTag(4));   // each call builds its own tree
+    EXPECT_EQ(second->getChildByTag(4)->getPosition(), Vec2(0, 5));
+    EXPECT_TRUE(timeline->IsAnimationInfoExists("a"));
+
+    dir.Write("once.csb", "<studio><node><node tag=\"9\" y=\"7\"/></node></studio>");
+    Node* rewritten = CSLoader::createNode(path);
+    EXPECT_EQ(rewritten->getChildByTag(4), nullptr);
+    ASSERT_NE(rewritten->getChildByTag(9), nullptr);
+    EXPECT_FALSE(CSLoader::createTimeline(path)->IsAnimationInfoExists("a"));
+}
+
 TEST_F(StudioLoad, FrameRateOutOfBoundsIsDroppedForTheDefault)
 {
     const struct { const char* fps; float rate; bool logged; } cases[] = {

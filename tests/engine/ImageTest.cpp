@@ -151,3 +151,35 @@ TEST(Image, UnreadableFilesFailWithAReasonAndTheCacheLogsOneLine)
         EXPECT_TRUE(log.Contains(name));
     }
 }
+
+TEST(Image, AProbeTellsTheSizeWithoutDecodingAndRefusesWhatIsCutOff)
+{
+    TestDriver game;
+    PackageFiles files;
+    ScrambleHook hook;
+    const std::string png = PackageFiles::Png(37, 21);
+    files.Write("Sheets/HomePlist.yps", Scrambled(png));
+    files.Write("truncated.png", png.substr(0, png.size() - 6));
+    // Pixel data that does not inflate, in chunks that are whole.
+    std::string garbled = png;
+    const size_t idat = garbled.find("IDAT");
+    ASSERT_NE(idat, std::string::npos);
+    garbled[idat + 6] = char(garbled[idat + 6] ^ 0x55);
+    files.Write("garbled.png", garbled);
+
+    Image sheet;
+    ASSERT_TRUE(sheet.probeImageFile("Sheets/HomePlist.yps")) << sheet.getError();
+    EXPECT_EQ(sheet.getWidth(), 37);
+    EXPECT_EQ(sheet.getHeight(), 21);
+    EXPECT_TRUE(sheet.getData().empty());
+
+    Image truncated;
+    EXPECT_FALSE(truncated.probeImageFile("truncated.png"));
+    EXPECT_FALSE(truncated.getError().empty());
+    EXPECT_EQ(truncated.getWidth(), 0);
+
+    // Only a decode finds damage inside the pixel data: nothing headless draws it.
+    Image probed, decoded;
+    EXPECT_TRUE(probed.probeImageFile("garbled.png"));
+    EXPECT_FALSE(decoded.initWithImageFile("garbled.png"));
+}

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "PackageFiles.h"
+#include "engine/Director.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -175,4 +179,131 @@ TEST(TextureCache, RemoveUnusedKeepsWhatSpritesShow)
     cache->removeAllTextures();
     EXPECT_EQ(cache->getTextureCount(), 0u);
     EXPECT_EQ(static_cast<Sprite*>(game.Scene()->getChildren()[0])->getContentSize(), Size(2, 2));
+}
+
+namespace {
+
+// The game as a window runs it: pixels kept, decoded on the worker thread.
+class WorkerDecodes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cache->setKeepPixelData(true);
+        cache->setDecodeOnWorker(true);
+    }
+    void TearDown() override
+    {
+        cache->setDecodeOnWorker(false);
+        cache->setKeepPixelData(false);
+    }
+    // Frames until done holds; the worker runs on its own time meanwhile.
+    bool StepUntil(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 5000 && !done(); ++i) {
+            game.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    TestDriver game;
+    PackageFiles files;
+    TextureCache* cache = TextureCache::getInstance();
+};
+
+} // namespace
+
+TEST_F(WorkerDecodes, AsyncLoadsStillCompleteInRequestOrderOncePerRequestWithTheirPixels)
+{
+    files.Write("a.png", PackageFiles::Png(4, 2, 0x10204080));
+    files.WritePng("c.png", 3, 5);
+    files.Write("text.png", "not a picture");
+    TestLog log;
+    std::vector<Completion> done;
+    auto request = [&](const std::string& path) {
+        cache->addImageAsync(path, [&done, this, path](Texture2D* texture) {
+            done.push_back({path, game.Frame(), texture});
+        });
+    };
+    const unsigned long long asked = game.Frame();
+    for (const char* path : {"a.png", "missing.png", "c.png", "text.png", "a.png"})
+        request(path);
+    EXPECT_TRUE(done.empty());   // never inside the request
+
+    ASSERT_TRUE(StepUntil([&] { return done.size() == 5; }));
+    const std::vector<std::string> order = {"a.png", "missing.png", "c.png", "text.png", "a.png"};
+    for (size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(done[i].path, order[i]);
+        EXPECT_GT(done[i].frame, asked);
+    }
+    ASSERT_NE(done[0].texture, nullptr);
+    EXPECT_EQ(done[0].texture->getContentSize(), Size(4, 2));
+    ASSERT_TRUE(done[0].texture->hasPixelData());
+    EXPECT_EQ(done[0].texture->getPixelData()[3], 0x80);
+    EXPECT_EQ(done[1].texture, nullptr);
+    EXPECT_EQ(done[2].texture->getContentSize(), Size(3, 5));
+    EXPECT_EQ(done[3].texture, nullptr);
+    EXPECT_EQ(done[4].texture, done[0].texture);   // one texture for the file
+    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_TRUE(log.Contains("missing.png"));
+    EXPECT_TRUE(log.Contains("text.png"));
+    EXPECT_EQ(cache->getPendingAsyncCount(), 0u);
+}
+
+TEST_F(WorkerDecodes, APictureUsedAtOnceHasItsSizeNowAndItsPixelsAFewFramesLater)
+{
+    files.Write("bg.png", PackageFiles::Png(6, 4, 0x11223344));
+    files.WritePng("broken.png", 5, 5);
+    std::string garbled = PackageFiles::Png(5, 5);
+    garbled[garbled.find("IDAT") + 6] ^= 0x55;   // whole chunks, pixel data that does not inflate
+    files.Write("broken.png", garbled);
+    game.RunScene(Scene::create());
+    TestLog log;
+
+    Sprite* sprite = Sprite::create("bg.png");
+    game.Scene()->addChild(sprite);
+    Texture2D* texture = sprite->getTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(6, 4));
+    EXPECT_EQ(cache->addImage("bg.png"), texture);
+    ASSERT_TRUE(StepUntil([&] { return !texture->isPixelDataPending(); }));
+    ASSERT_TRUE(texture->hasPixelData());
+    EXPECT_EQ(texture->getPixelData()[0], 0x11);
+
+    Texture2D* broken = cache->addImage("broken.png");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->getContentSize(), Size(5, 5));
+    cache->waitForPixels();
+    EXPECT_FALSE(broken->isPixelDataPending());
+    EXPECT_FALSE(broken->hasPixelData());
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("broken.png"));
+    EXPECT_EQ(cache->addImage("missing.png"), nullptr);   // still known at once
+}
+
+TEST_F(WorkerDecodes, DecodesLeftBehindByAResetReachNothing)
+{
+    files.WritePng("a.png", 64, 64);
+    files.WritePng("b.png", 64, 64);
+    game.RunScene(Scene::create());
+    game.Step();
+    const int live = Ref::liveObjectCount();
+    int calls = 0;
+    cache->addImageAsync("a.png", [&](Texture2D*) { ++calls; });
+    game.Scene()->addChild(Sprite::create("b.png"));
+    game.Scene()->removeAllChildren();
+    engine::Director::getInstance()->reset();
+    cache->waitForPixels();
+    game.Step(5);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(cache->getTextureCount(), 0u);
+    EXPECT_EQ(Ref::liveObjectCount(), live - 1);   // the scene went with the reset, and nothing else stays
+
+    // Turned off with a decode in flight, the request still completes, on the main thread.
+    game.RunScene(Scene::create());
+    cache->addImageAsync("a.png", [&](Texture2D* texture) { calls += texture ? 10 : 100; });
+    cache->setDecodeOnWorker(false);
+    game.Step(2);
+    EXPECT_EQ(calls, 10);
 }

@@ -699,3 +699,30 @@ TEST_F(SdlRendererTest, GlobalZDrawsANodeAboveAnotherBranchYetInsideItsClip)
     EXPECT_EQ(Hex(At(pixels, clipped, Vec2(50, 20))), Hex(kBlue));
     EXPECT_EQ(Hex(At(pixels, below, Vec2(30, 20))), Hex(kBlue));
 }
+
+TEST_F(SdlRendererTest, APictureStillDecodingDrawsNothingUntilItsPixelsAreIn)
+{
+    PackageFiles files;
+    // Big enough that its decode is most likely still running at the first drawing.
+    files.Write("Pictures/red.png", EncodePng(1600, 900, [](int, int) { return kRed; }));
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    cache->setKeepPixelData(true);
+    cache->setDecodeOnWorker(true);   // as the window runs
+    engine::Scene* scene = NewScene();
+    engine::Sprite* sprite = engine::Sprite::create("Pictures/red.png");
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(400, 300);
+    scene->addChild(sprite);
+    const bool pending = sprite->getTexture()->isPixelDataPending();
+    const FrameCapture::Pixels before = Draw();
+    cache->waitForPixels();
+    const FrameCapture::Pixels after = Draw();
+    cache->setDecodeOnWorker(false);
+    cache->setKeepPixelData(false);
+
+    EXPECT_EQ(sprite->getContentSize(), Size(1600, 900));   // laid out at once
+    if (pending) {   // the worker may be done already: then the first drawing shows it too
+        EXPECT_EQ(Hex(At(before, sprite, Vec2(800, 450))), Hex(kBackgroundRgba));
+    }
+    EXPECT_EQ(Hex(At(after, sprite, Vec2(800, 450))), Hex(kRed));
+}

@@ -224,6 +224,7 @@ TEST_F(GameOverTest, TheLevelsEndIsOnDiskOnceTheResultOpensAndTheExperienceOnceB
 {
     ScratchDir dir;
     const std::string path = dir.File("save.sqlite");
+    struct Restore { ~Restore() { engine::SettingsStore::setInstance(nullptr); } } restore;   // before the folder goes
     engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(path));
     fixture.Write("Data/SceneData/Hero_Level.csv", "HeroLevel,NextExp,Coins,Diamonds\n1,100,120,2\n2,50,140,3\n");
     GameControl::SetIntDataInfoValue("Game_Scene_%d_Level", 3, 2);

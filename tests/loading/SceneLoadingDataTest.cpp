@@ -165,6 +165,7 @@ TEST_F(SceneLoadingDataTest, FirstRunDefaultsAreOnDiskOnceTheLoadingStageBegins)
 {
     ScratchDir dir;
     const std::string path = dir.File("save.sqlite");
+    struct Restore { ~Restore() { engine::SettingsStore::setInstance(nullptr); } } restore;   // before the folder goes
     engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(path));
     w.Store().setBool(SceneLoadingData::kCartoonKey, false);
     Start();

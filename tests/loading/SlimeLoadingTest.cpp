@@ -11,6 +11,8 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 #include "loading/LoadingWorld.h"
 #include "loading/SlimeLoadingScene.h"
 #include "level/SceneGame.h"
@@ -270,4 +272,29 @@ TEST_F(SlimeLoadingTest, LevelCurtainOpensTheRealLevelScene)
     EXPECT_EQ(level->GetMap(), 1);
     EXPECT_EQ(level->GetLevel(), 2);
     EXPECT_NE(LoadingWorld::FindDeep<SlimeReleaseLoading>(level), nullptr);
+}
+
+TEST_F(SlimeLoadingTest, WhatTheLeftScreenAloneShowedLeavesMemoryOnceItIsGone)
+{
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    LoadingWorld::LoadNow(SpriteSheet::StartSheetList);
+    engine::Layer* home = ShowHome(0);
+    home->addChild(engine::Sprite::create("SceneLoading/logo.png"));   // a picture of its own
+    ASSERT_NE(cache->getTextureForKey("SceneLoading/logo.png"), nullptr);
+    std::vector<engine::Texture2D*> sheets;
+    for (const std::string& base : SpriteSheet::HomeSheetList) {
+        sheets.push_back(cache->getTextureForKey(SpriteSheet::ImageFile(base)));
+        ASSERT_NE(sheets.back(), nullptr);
+        sheets.back()->retain();   // to look at them afterwards
+    }
+
+    SlimeLoadingScene* loading = Close(home, 4, 2, 7);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(cache->getTextureForKey("SceneLoading/logo.png"), nullptr);
+    for (engine::Texture2D* sheet : sheets) {
+        EXPECT_EQ(sheet->getReferenceCount(), 1) << sheet->getPath() << " is held by nothing but this test";
+        sheet->release();
+    }
+    EXPECT_EQ(w.CountLoaded(SpriteSheet::StartSheetList), 2);
+    EXPECT_NE(cache->getTextureForKey(loading->GetLoadingPicture()->getResourceName()), nullptr);
 }

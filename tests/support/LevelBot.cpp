@@ -61,20 +61,35 @@ LevelBot::~LevelBot()
 
 void LevelBot::Boot(int level)
 {
-    m_level = nullptr;
+    m_game.RunScene(SceneGame::scene(m_moves.Map(), level, 5));
+    Attach();
+}
+
+void LevelBot::Attach()
+{
     m_customers.clear();
     m_wants.clear();
     m_candied.clear();
-    m_game.RunScene(SceneGame::scene(m_moves.Map(), level, 5));
     m_level = LevelFixture::LevelOf(m_game.Scene());
     m_startFrame = m_game.Frame();
 }
 
 LevelBot::Result LevelBot::Play(int level)
 {
+    Boot(level);
+    return PlayAttached(level);
+}
+
+LevelBot::Result LevelBot::PlayRunning()
+{
+    Attach();
+    return PlayAttached(m_level ? m_level->GetLevel() : 0);
+}
+
+LevelBot::Result LevelBot::PlayAttached(int level)
+{
     Result result;
     result.level = level;
-    Boot(level);
     if (!m_level || !m_level->GetGameStatus())
         return result;
     result.target = m_level->GetGameStatus()->GetTargetMoney();

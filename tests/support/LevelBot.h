@@ -135,6 +135,9 @@ public:
 
     // Plays one level to its result screen.
     Result Play(int level);
+    // Plays the level scene that runs now, opened by the game itself (the
+    // level list's curtain, say), to its result screen.
+    Result PlayRunning();
     // Plays levels first to last in order, each after the one before, and
     // expects every one won (gtest failures name the level and its figures).
     void ExpectEveryLevelWon(int first, int last);
@@ -185,6 +188,9 @@ public:
 
 private:
     void Boot(int level);
+    // Takes the running level scene as the one played from now on.
+    void Attach();
+    Result PlayAttached(int level);
     void Look();
     void CollectMoney();
     void GiveCandy();

@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneInspector.h"
 #include "engine/Services.h"
+#include "engine/TextureCache.h"
 #include "engine/Touch.h"
 
 using engine::Director;
@@ -19,6 +20,8 @@ TestDriver::TestDriver()
 {
     engine::Services::reset();
     engine::Services::useSimulatedClock(kEpoch);
+    // Pictures decode on the main thread, so loads finish on fixed frames.
+    engine::TextureCache::getInstance()->setDecodeOnWorker(false);
     Director::getInstance()->reset();
 }
 

@@ -12,7 +12,8 @@ class Scene;
 
 // Drives the real engine headless: fixed 1/60 s frames on a simulated clock,
 // touches at points or on nodes, the back key, node lookup and tree dumps.
-// Construction and destruction reset the director and the platform services.
+// Construction and destruction reset the director and the platform services;
+// construction also turns the picture worker off, so loads finish on fixed frames.
 class TestDriver
 {
 public:

@@ -13,8 +13,10 @@
 #include "common/PlaceholderLayer.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Scene.h"
+#include "engine/Services.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "home/ControlGetCurrencyLayer.h"
@@ -39,6 +41,7 @@
 #include "worldmap/ChooseLevelLayer.h"
 #include "worldmap/KitchenUnlockLayer.h"
 #include "worldmap/MapLuckLayer.h"
+#include "worldmap/SaleCountdown.h"
 
 namespace {
 
@@ -246,7 +249,6 @@ TEST_F(WorldMapTest, EveryButtonOpensAScreenThatNamesItselfAndCloses)
     const Case cases[] = {
         {"SettingsButton", PlaceholderLayer::PictureOf("HomeSettingLayer"), SceneSelectLevel::kZHomePopup},
         {"RateButton", PlaceholderLayer::PictureOf("OtherButtonLayer_Rate"), SceneSelectLevel::kZPopup},
-        {"LuckyBoxButton", PlaceholderLayer::PictureOf("MapLuckLayer"), SceneSelectLevel::kZPopup},
         {"FeatureButton0", PlaceholderLayer::PictureOf("HomeEarnings"), SceneSelectLevel::kZHomePopup},
         {"FeatureButton1", PlaceholderLayer::PictureOf("HomeTask"), SceneSelectLevel::kZHomePopup},
         {"FeatureButton3", PlaceholderLayer::PictureOf("HomeWatchTv"), SceneSelectLevel::kZHomePopup},
@@ -509,5 +511,97 @@ TEST_F(VideoGiftTest, AGiftAnsweredAfterItsPopUpLeftPaysNothing)
         AnswerVideo();
         m_home.Game().StepSeconds(2.0f);
         EXPECT_EQ(Store().getInt(HomeStatusBar::kCoinKey, 0), 100);
+    }
+}
+
+// The operations no screen calls: the flash sales, the daily video stamp and the star count.
+TEST_F(WorldMapTest, ThePayBagButtonComesOnceTaughtOrFromLevelElevenAndOpensByItsSale)
+{
+    struct Case { bool taught; int top; int saleKind; bool shown; int mode; };
+    const Case cases[] = {{false, 10, 0, false, 0}, {false, 11, 0, true, 0}, {true, 1, 2, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        Store().setBool("Save_PayBag_Teach_Show_Shouchong", true);
+        Store().setBool("Save_Teach_Data_28", !c.taught);
+        Store().setInt("Save_Flash_Sale_Kind_Open_Id", c.saleKind);
+        HomeFixture::OpenLevels(4, c.top);
+        SceneSelectLevel* home = m_home.Enter(1, 3);
+        home->CreatePayBagLayer();
+        ASSERT_EQ(home->GetPayBagButton() != nullptr, c.shown);
+        EXPECT_EQ(Store().getBool("Save_PayBag_Teach_Show_Shouchong", true), !(c.shown && !c.taught));
+        if (!c.shown)
+            continue;
+        m_home.Game().Tap(home->GetPayBagButton());
+        HomePayBag* bag = At<HomePayBag>(SceneSelectLevel::kZHomePopup);
+        ASSERT_NE(bag, nullptr);
+        EXPECT_EQ(bag->GetMode(), c.mode);
+    }
+}
+
+TEST_F(WorldMapTest, TheDailySaleCountsDownAndOpensTheNextPack)
+{
+    Store().setBool("Save_Teach_Data_28", false);
+    Store().setInt("Save_Flash_Sale_Kind_Open_Id", 2);
+    Store().setInt("Save_Flash_Sale_Kind_Open_Time", GameControl::GetNowTimeStamp());
+    Store().setInt("Save_Flash_Sale_Kind_Open_Then_Time", 2);
+    for (int pack = 0; pack < 3; ++pack)
+        Store().setBool("Save_Flash_Sale_Buy_True_" + std::to_string(pack), false);
+    SceneSelectLevel* home = m_home.Enter(1, 3);
+    home->CreatePayBagLayer();
+    ASSERT_NE(home->GetFlashSaleLabel(0), nullptr);
+    EXPECT_EQ(home->GetFlashSaleLabel(0)->getString(), "00:00:02");
+    m_home.Game().StepSeconds(1.0f);
+    EXPECT_EQ(home->GetFlashSaleLabel(0)->getString(), "00:00:01");
+    EXPECT_EQ(Store().getInt("Save_Flash_Sale_Kind_Open_Then_Time", 0), 1) << "written every second";
+    m_home.Game().StepSeconds(1.0f);
+    EXPECT_EQ(home->GetFlashSaleLabel(0)->getString(), "24:00:00");
+    EXPECT_EQ(Store().getInt("Save_Flash_Sale_Kind_Open_Id", 0), 3);
+    for (int pack = 0; pack < 3; ++pack)
+        EXPECT_TRUE(Store().getBool("Save_Flash_Sale_Buy_True_" + std::to_string(pack), false)) << pack;
+}
+
+TEST_F(WorldMapTest, TheTimedPackShowsWhileItCanBeBoughtAndStartsAfreshOnAReset)
+{
+    SceneSelectLevel* home = m_home.Enter(1, 3);
+    home->CreateTimeFalshSale();
+    ASSERT_NE(home->GetTimedSaleButton(), nullptr);
+    EXPECT_NE(home->GetFlashSaleLabel(1), nullptr);
+    m_home.Game().StepSeconds(0.6f);
+    m_home.Game().Tap(home->GetTimedSaleButton());
+    HomePayBag* bag = At<HomePayBag>(SceneSelectLevel::kZHomePopup);
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->GetMode(), 2);
+
+    Store().setBool("Save_Flash_Sale_Buy_True_Scene_Diamond", false);
+    home->FlashButtonFade();
+    m_home.Game().StepSeconds(0.6f);
+    EXPECT_FALSE(home->GetTimedSaleButton()->isVisible());
+
+    Store().setInt("Save_Flash_Sale_Scene_Open_Then_Time", 5);
+    home->CreateFlashSaleReset();
+    EXPECT_TRUE(Store().getBool("Save_Flash_Sale_Buy_True_Scene_Diamond", false));
+    EXPECT_EQ(Store().getInt("Save_Flash_Sale_Scene_Open_Then_Time", 0), SaleCountdown::kDay);
+    EXPECT_EQ(Store().getInt("Save_Flash_Sale_Scene_Time_Open_Id", 0), 1);
+    home->FlashButtonFade();
+    m_home.Game().StepSeconds(0.6f);
+    EXPECT_TRUE(home->GetTimedSaleButton()->isVisible());
+}
+
+TEST_F(WorldMapTest, TheDailyVideoStampAndTheStarCount)
+{
+    SceneSelectLevel* home = m_home.Enter(1, 3);
+    EXPECT_TRUE(home->AutoTimeVideoCD()) << "never stamped";
+    home->SaveTimeVideoCD();
+    EXPECT_FALSE(home->AutoTimeVideoCD());
+    engine::Services::advanceClock(86400);
+    EXPECT_TRUE(home->AutoTimeVideoCD()) << "the next day";
+
+    struct Case { int levels; int stars; bool ninety; };
+    const Case cases[] = {{30, 3, true}, {29, 3, false}, {40, 9, true}, {40, -1, false}};
+    for (const Case& c : cases) {
+        for (int level = 1; level <= 40; ++level)
+            GameControl::SetIntDataInfoValue("Game_Scene_%d_Level_%d_StarNum", level <= c.levels ? c.stars : 0, 2,
+                                             level);
+        EXPECT_EQ(home->CountScneStarNum(2), c.ninety) << c.levels << " levels of " << c.stars;
     }
 }

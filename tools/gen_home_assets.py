@@ -117,14 +117,8 @@ NUMBER_FONTS = [
 # The windows of the screens still to come: (name, width, height, colour, text).
 PLACEHOLDERS = [
     ("KitchenUnlockLayer", 560, 320, (226, 200, 150), "New stations: coming soon. Tap to close"),
-    ("OtherButtonLayer_Rate", 560, 320, (250, 210, 130), "Rate the game: coming soon. Tap to close"),
-    ("OtherButtonLayer_Award", 560, 320, (250, 226, 120), "Video award granted. Tap to close"),
-    ("HomePayBag", 560, 320, (240, 160, 90), "Pay bag: coming soon. Tap to close"),
     ("HomeEarnings", 560, 320, (240, 200, 100), "Timed earnings: coming soon. Tap to close"),
     ("HomeTask", 560, 320, (140, 196, 240), "Daily tasks: coming soon. Tap to close"),
-    ("HomeWatchTv", 560, 320, (170, 140, 236), "Video gifts: coming soon. Tap to close"),
-    ("HomeSettingLayer", 560, 320, (180, 190, 200), "Settings: coming soon. Tap to close"),
-    ("HomeExitLayer", 560, 320, (220, 170, 160), "Leave the game? Coming soon. Tap to stay"),
     ("ChooseKitchen", 860, 300, (240, 190, 150), "Kitchen upgrades: coming soon"),
     ("ChooseDecotate", 860, 300, (210, 180, 236), "Decorations: coming soon"),
 ]

@@ -64,8 +64,8 @@ const engine::Color3B kBonusColour(237, 222, 205);
 const engine::Vec2 kBonusIconAt(165, 306);
 const engine::Vec2 kBonusPlusAt(193, 303);
 const engine::Vec2 kBonusValueAt(214, 303);
-// The coin and the patience rows stand one under the other, so both show.
-constexpr float kBonusRowStep = 45;
+// The coin and the patience rows stand one over the other, so both show.
+constexpr float kBonusRowStep = 40;
 
 constexpr int kTurnSound = 1;
 constexpr int kSlotSound = 2;
@@ -222,9 +222,9 @@ bool HomeClothingLayer::init()
 {
     if (!ShadowLayer::init())
         return false;
-    engine::LayerColor* black = engine::LayerColor::create(engine::Color4B(0, 0, 0, kBlackOpacity));
-    black->runAction(engine::FadeTo::create(kBlackFade, 0));
-    addChild(black, 998);
+    m_black = engine::LayerColor::create(engine::Color4B(0, 0, 0, kBlackOpacity));
+    m_black->runAction(engine::FadeTo::create(kBlackFade, 0));
+    addChild(m_black, 998);
     m_curtain = GameControl::ReturnStudioNode(ClothLoading::kClothFile,
                                               engine::Vec2(m_visibleSize.width / 2, m_visibleSize.height / 2));
     m_curtain->setName(kCurtainName);
@@ -589,7 +589,8 @@ void HomeClothingLayer::CreateSlotPanel()
         s.frame = FrameSprite::Create(Ui("button_0.png"));
         s.frame->setPosition(CentreOf(s.button));
         s.button->addChild(s.frame, 2);
-        s.logo = FrameSprite::Create(LogoOf(m_currentKind, m_equipSlots[size_t(slot)]));
+        s.logo = m_currentKind < 0 ? engine::Sprite::create()
+                                   : FrameSprite::Create(LogoOf(m_currentKind, m_equipSlots[size_t(slot)]));
         s.logo->setName("Logo");
         s.logo->setPosition(CentreOf(s.frame));
         s.frame->addChild(s.logo, 2);
@@ -610,9 +611,11 @@ void HomeClothingLayer::ShowSlotCostume(int slot)
 {
     Slot& s = m_slots[size_t(slot)];
     const int costume = m_equipSlots[size_t(slot)];
+    // No kind offered: the slots stay empty.
     s.logo->setVisible(m_currentKind >= 0);
-    FrameSprite::Change(s.logo, LogoOf(m_currentKind, costume));
-    s.star->setVisible(costume == kStarCostume);
+    s.star->setVisible(m_currentKind >= 0 && costume == kStarCostume);
+    if (m_currentKind >= 0)
+        FrameSprite::Change(s.logo, LogoOf(m_currentKind, costume));
 }
 
 void HomeClothingLayer::ShowSelectedSlot()
@@ -665,9 +668,12 @@ void HomeClothingLayer::CreatePreviewPanel()
     m_previewPanel->setName("PreviewPanel");
     m_previewPanel->setPosition(550, 300);
     m_background->addChild(m_previewPanel, 2);
+    // In the panel's place, but on the background over the customer (z 5),
+    // so that the customer's figure never hides its bonuses.
     m_bonusPanel = engine::Node::create();
     m_bonusPanel->setName("BonusPanel");
-    m_previewPanel->addChild(m_bonusPanel, 3);
+    m_bonusPanel->setPosition(m_previewPanel->getPosition() - CentreOf(m_previewPanel));
+    m_background->addChild(m_bonusPanel, 6);
     engine::Sprite* light = FrameSprite::Create(Ui("people_light.png"));
     light->setPosition(186, 150);
     light->runAction(engine::RepeatForever::create(engine::Sequence::create(
@@ -731,16 +737,16 @@ void HomeClothingLayer::ShowBonus(int costume)
         if (values[row] == 0)
             continue;
         engine::Sprite* icon = FrameSprite::Create(engine::StringFormat("ClothingLayer/ClothingUi/Info_logo_%d.png", row));
-        icon->setPosition(kBonusIconAt - engine::Vec2(0, dy));
+        icon->setPosition(kBonusIconAt + engine::Vec2(0, dy));
         icon->setScale(0.9f);
         m_bonusPanel->addChild(icon, 2);
         engine::Label* plus = engine::Label::createWithTTF("+", "GameFonts/fonts_cn.ttf", 35);
-        GameControl::SetLablePostColorShadow(plus, kBonusPlusAt - engine::Vec2(0, dy), kBonusColour,
+        GameControl::SetLablePostColorShadow(plus, kBonusPlusAt + engine::Vec2(0, dy), kBonusColour,
                                              engine::Color4B(0, 0, 0, 255), engine::Size(1, -1));
         m_bonusPanel->addChild(plus, 3);
         engine::Label* value = engine::Label::createWithTTF(std::to_string(values[row]), "GameFonts/fonts_ct.ttf", 35);
         value->setName(row == 0 ? "CoinBonus" : "PatienceBonus");
-        GameControl::SetLablePostColorShadow(value, kBonusValueAt - engine::Vec2(0, dy), kBonusColour,
+        GameControl::SetLablePostColorShadow(value, kBonusValueAt + engine::Vec2(0, dy), kBonusColour,
                                              engine::Color4B(0, 0, 0, 255), engine::Size(1, -1));
         m_bonusPanel->addChild(value, 3);
         dy += kBonusRowStep;

@@ -11,6 +11,7 @@
 namespace engine {
 class Button;
 class Label;
+class LayerColor;
 class Node;
 class Ref;
 class Scene;
@@ -90,6 +91,7 @@ public:
     bool IsRingReady() const { return m_ringReady; }
     bool IsBuyButtonShown() const { return m_buyButtonShown; }
     engine::Node* GetCurtain() const { return m_curtain; }
+    engine::LayerColor* GetBlackLayer() const { return m_black; }
     engine::Node* GetPreview() const { return m_preview; }
     int GetPreviewKind() const { return m_previewKind; }
     engine::Node* GetBonusPanel() const { return m_bonusPanel; }
@@ -164,6 +166,7 @@ private:
 
     // Our children, or theirs.
     engine::Node* m_curtain = nullptr;
+    engine::LayerColor* m_black = nullptr;
     engine::Sprite* m_background = nullptr;
     engine::Sprite* m_slotPanel = nullptr;
     engine::Node* m_slotHolder = nullptr;

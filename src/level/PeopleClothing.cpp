@@ -57,7 +57,7 @@ bool PeopleClothing::Dress(engine::Node* figure, int kind, int cloth)
 {
     auto* sprite = dynamic_cast<engine::Sprite*>(ClothHolder(figure, kind));
     if (!sprite) {
-        engine::Log("the figure of kind %d has no clothing sprite", kind);
+        engine::Log("the figure of kind %d has no holder for its costume", kind);
         return false;
     }
     FrameSprite::Change(sprite, ClothPicture(kind, cloth));

@@ -233,7 +233,7 @@ TEST_F(WorldMapTest, BackKeyAsksOnceUntilTheQuestionIsAnswered)
     EXPECT_TRUE(home->IsExitLayerShown());
 
     m_home.Game().Step();
-    m_home.Game().Tap(engine::Vec2(640, 360));
+    m_home.Game().Tap(At<HomeExitLayer>(SceneSelectLevel::kZOverlay)->GetNoButton());
     EXPECT_FALSE(home->IsExitLayerShown());
     m_home.Game().StepSeconds(0.5f);
     EXPECT_EQ(HomeFixture::CountOf<HomeExitLayer>(home), 0);
@@ -247,11 +247,8 @@ TEST_F(WorldMapTest, EveryButtonOpensAScreenThatNamesItselfAndCloses)
     HomeFixture::OpenLevels(1, 20);
     struct Case { const char* button; std::string picture; int z; };
     const Case cases[] = {
-        {"SettingsButton", PlaceholderLayer::PictureOf("HomeSettingLayer"), SceneSelectLevel::kZHomePopup},
-        {"RateButton", PlaceholderLayer::PictureOf("OtherButtonLayer_Rate"), SceneSelectLevel::kZPopup},
         {"FeatureButton0", PlaceholderLayer::PictureOf("HomeEarnings"), SceneSelectLevel::kZHomePopup},
         {"FeatureButton1", PlaceholderLayer::PictureOf("HomeTask"), SceneSelectLevel::kZHomePopup},
-        {"FeatureButton3", PlaceholderLayer::PictureOf("HomeWatchTv"), SceneSelectLevel::kZHomePopup},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -477,8 +474,8 @@ TEST_F(VideoGiftTest, AGiftWatchedWhileItsPopUpIsOpenIsPaid)
     RequestVideo();
     AnswerVideo();
     m_home.Game().StepSeconds(1.5f);
-    EXPECT_EQ(tv->GetAwardCount(), 1);
-    EXPECT_EQ(Store().getInt(HomeStatusBar::kCoinKey, 0), 100 + HomeWatchTv::kFirstGiftCoins);
+    EXPECT_EQ(tv->GetGiftsTaken(), 1);
+    EXPECT_EQ(Store().getInt(HomeStatusBar::kCoinKey, 0), 100 + HomeWatchTv::GiftOf(1).amount);
     EXPECT_NE(At<OtherButtonLayer>(HomeStatusBar::kPopupZ), nullptr);
 }
 
@@ -494,7 +491,7 @@ TEST_F(VideoGiftTest, AGiftAnsweredAfterItsPopUpLeftPaysNothing)
         switch (how) {
         case kClosed:
             m_home.Game().StepSeconds(5.1f);   // the wait shield goes
-            m_home.Game().Tap(engine::Vec2(640, 360));
+            m_home.Game().Tap(tv->GetCloseButton());
             m_home.Game().StepSeconds(0.5f);
             EXPECT_EQ(m_home.Home()->GetWatchTvLayer(), nullptr);
             break;

@@ -271,38 +271,34 @@ void HomePayBag::CreatePayBagPacks()
     }
 }
 
-void HomePayBag::CreatePayBagSale()
+void HomePayBag::AddSingleOffer(engine::Sprite* background, const std::string& picture, const Offer& offer)
 {
-    const char* picture = KindPicture(m_kind);
-    for (int i = 0; i < kOffers; ++i) {
-        const Offer& offer = m_offers[size_t(i)];
-        engine::Sprite* background = CreateOfferFrame(i, OfferX(i), !NotBought(i), &HomePayBag::XsBuyButton);
-        if (picture) {
-            engine::Sprite* logo = FrameSprite::Create(engine::StringFormat(picture, i));
-            logo->setPosition(135, 237);
-            background->addChild(logo, 5);
-        }
-        engine::Sprite* frame = FrameSprite::Create("Paybag/option_kuang.png");
-        frame->setPosition(134, 161);
-        background->addChild(frame, 6);
-        AddAmount(frame, offer.amounts[0], engine::Vec2(83, 17));
-        AddPrices(background, offer);
+    if (!picture.empty()) {
+        engine::Sprite* logo = FrameSprite::Create(picture);
+        logo->setPosition(135, 237);
+        background->addChild(logo, 5);
     }
-}
-
-void HomePayBag::CreatePayBagSceneTime()
-{
-    const Offer& offer = m_offers[0];
-    const bool bought = !Store().getBool(kSceneBoughtKey, true);
-    engine::Sprite* background = CreateOfferFrame(0, kSceneOfferX, bought, &HomePayBag::SceneTimeBuyButton);
-    engine::Sprite* logo = FrameSprite::Create("Paybag/logo_diamond_1.png");
-    logo->setPosition(135, 237);
-    background->addChild(logo, 5);
     engine::Sprite* frame = FrameSprite::Create("Paybag/option_kuang.png");
     frame->setPosition(134, 161);
     background->addChild(frame, 6);
     AddAmount(frame, offer.amounts[0], engine::Vec2(83, 17));
     AddPrices(background, offer);
+}
+
+void HomePayBag::CreatePayBagSale()
+{
+    const char* picture = KindPicture(m_kind);
+    for (int i = 0; i < kOffers; ++i) {
+        engine::Sprite* background = CreateOfferFrame(i, OfferX(i), !NotBought(i), &HomePayBag::XsBuyButton);
+        AddSingleOffer(background, picture ? engine::StringFormat(picture, i) : std::string(), m_offers[size_t(i)]);
+    }
+}
+
+void HomePayBag::CreatePayBagSceneTime()
+{
+    const bool bought = !Store().getBool(kSceneBoughtKey, true);
+    engine::Sprite* background = CreateOfferFrame(0, kSceneOfferX, bought, &HomePayBag::SceneTimeBuyButton);
+    AddSingleOffer(background, "Paybag/logo_diamond_1.png", m_offers[0]);
 }
 
 void HomePayBag::CreateCountdown()
@@ -326,16 +322,19 @@ void HomePayBag::UpTimeData(float /*dt*/)
         unschedule(kTimerKey);
 }
 
-void HomePayBag::OfferTouch(engine::Ref* sender, engine::Widget::TouchEventType type, int slot, float x,
-                            bool notBought, const std::string& product)
+void HomePayBag::OfferTouch(engine::Ref* sender, engine::Widget::TouchEventType type, int slot)
 {
+    if (slot < 0 || slot >= kOffers)
+        return;
     auto* button = static_cast<engine::Button*>(sender);
-    m_marker->setPositionX(x);
+    const bool scene = m_mode == kModeScene;
+    m_marker->setPositionX(scene ? kSceneOfferX : OfferX(slot));
     if (!ButtonPress::Follow(button, type, [this](bool pressed) { m_marker->setVisible(pressed); }))
         return;
     McAudio::playEffect(kBuySound);
-    if (notBought) {
-        buyCoins(product);
+    // Read at the tap: a key turned false while the bag is open shows its stamp now.
+    if (scene ? Store().getBool(kSceneBoughtKey, true) : NotBought(slot)) {
+        buyCoins(ProductOf(m_mode, m_kind, slot));
         return;
     }
     engine::Sprite* stamp = m_stamps[size_t(slot)];
@@ -345,18 +344,17 @@ void HomePayBag::OfferTouch(engine::Ref* sender, engine::Widget::TouchEventType 
 
 void HomePayBag::ScBuyButton(engine::Ref* sender, engine::Widget::TouchEventType type, int pack)
 {
-    OfferTouch(sender, type, pack, OfferX(pack), NotBought(pack), ProductOf(kModePacks, m_kind, pack));
+    OfferTouch(sender, type, pack);
 }
 
 void HomePayBag::XsBuyButton(engine::Ref* sender, engine::Widget::TouchEventType type, int offer)
 {
-    OfferTouch(sender, type, offer, OfferX(offer), NotBought(offer), ProductOf(kModeSale, m_kind, offer));
+    OfferTouch(sender, type, offer);
 }
 
 void HomePayBag::SceneTimeBuyButton(engine::Ref* sender, engine::Widget::TouchEventType type, int offer)
 {
-    OfferTouch(sender, type, offer, kSceneOfferX, Store().getBool(kSceneBoughtKey, true),
-               ProductOf(kModeScene, m_kind, offer));
+    OfferTouch(sender, type, offer);
 }
 
 void HomePayBag::buyCoins(const std::string& /*productId*/) {}

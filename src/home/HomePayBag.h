@@ -82,10 +82,11 @@ private:
     engine::Sprite* CreateOfferFrame(int slot, float x, bool bought, Handler handler);
     void AddPrices(engine::Sprite* background, const Offer& offer);
     void AddAmount(engine::Sprite* frame, int amount, const engine::Vec2& at);
+    // A sale offer's content: its picture (none for ""), its one amount and the prices.
+    void AddSingleOffer(engine::Sprite* background, const std::string& picture, const Offer& offer);
     void CreateCountdown();
     // What a tap of an offer does, alike in the three modes.
-    void OfferTouch(engine::Ref* sender, engine::Widget::TouchEventType type, int slot, float x, bool notBought,
-                    const std::string& product);
+    void OfferTouch(engine::Ref* sender, engine::Widget::TouchEventType type, int slot);
 
     HomeStatusBar* m_statusBar = nullptr;   // kept, never used: nothing here pays
     int m_mode = 0;

@@ -36,14 +36,6 @@ engine::SettingsStore& Store()
     return *engine::SettingsStore::getInstance();
 }
 
-engine::Rect WorldBox(const engine::Node* node)
-{
-    const engine::Size size = node->getContentSize();
-    const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
-    const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
-    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
-}
-
 // Opens every screen and mode of these features once on the home map.
 void ShowEveryScreen(HomeFixture& home)
 {
@@ -163,9 +155,9 @@ TEST(HomeFeaturesContent, EachDaysAmountShowsBesideItsPicture)
     ASSERT_EQ(amounts.size(), 7u);
     for (engine::Label* amount : amounts) {
         SCOPED_TRACE(amount->getString());
-        const engine::Rect text = WorldBox(amount);
+        const engine::Rect text = TestDriver::WorldBox(amount);
         for (engine::Node* day : days) {
-            const engine::Rect picture = WorldBox(day);
+            const engine::Rect picture = TestDriver::WorldBox(day);
             const float w = std::max(0.0f, std::min(text.getMaxX(), picture.getMaxX()) -
                                                std::max(text.getMinX(), picture.getMinX()));
             const float h = std::max(0.0f, std::min(text.getMaxY(), picture.getMaxY()) -

@@ -5,7 +5,6 @@
 
 #include "home/HomePayBag.h"
 
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,10 +13,9 @@
 #include "engine/Label.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
+#include "home/HomeHostTest.h"
 #include "home/HomeShopLayer.h"
 #include "home/HomeStatusBar.h"
-#include "platform/AdAndAnalysis.h"
-#include "platform/FakeHostBridge.h"
 #include "platform/StoreProducts.h"
 #include "support/EffectsPlayed.h"
 #include "support/HomeFixture.h"
@@ -36,19 +34,14 @@ std::string TextOf(engine::Node* root, const std::string& path)
     return label ? label->getString() : std::string("(none)");
 }
 
-class StoreScreensTest : public testing::Test
+class StoreScreensTest : public HomeHostTest
 {
 protected:
     void SetUp() override
     {
-        auto host = std::make_unique<FakeHostBridge>();
-        m_host = host.get();
-        AdAndAnalysis::SetHost(std::move(host));
-        HomeFixture::OpenLevels(1, 1);
-        HomeFixture::SignInToday();
+        HomeHostTest::SetUp();
         m_home.Enter(1, 3);
     }
-    void TearDown() override { AdAndAnalysis::SetHost(nullptr); }
 
     HomePayBag* OpenBag(int mode)
     {
@@ -66,9 +59,6 @@ protected:
         m_home.Game().StepSeconds(0.5f);
         return shop;
     }
-
-    HomeFixture m_home;
-    FakeHostBridge* m_host = nullptr;
 };
 
 } // namespace

@@ -6,7 +6,6 @@
 
 #include "home/HomeWatchTv.h"
 
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -18,10 +17,10 @@
 #include "engine/Services.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
+#include "home/HomeHostTest.h"
 #include "home/HomeStatusBar.h"
 #include "home/OtherButtonLayer.h"
 #include "platform/AdAndAnalysis.h"
-#include "platform/FakeHostBridge.h"
 #include "platform/HostCallbacks.h"
 #include "support/HomeFixture.h"
 #include "worldmap/SceneSelectLevel.h"
@@ -41,26 +40,16 @@ Totals Saved()
             Store().getInt(HomeStatusBar::kDiamondKey, 0)};
 }
 
-class WatchTvTest : public testing::Test
+class WatchTvTest : public HomeHostTest
 {
 protected:
     void SetUp() override
     {
-        HostCallbacks::DropPending();
-        HostCallbacks::Install();
-        auto host = std::make_unique<FakeHostBridge>();
-        m_host = host.get();
-        AdAndAnalysis::SetHost(std::move(host));
+        HomeHostTest::SetUp();
         HomeFixture::OpenLevels(1, 10);   // the wardrobe, and with it the video button
-        HomeFixture::SignInToday();
         Store().setInt(HomeStatusBar::kCoinKey, 100);
         Store().setInt(HomeStatusBar::kDiamondKey, 10);
         Store().setInt(HomeStatusBar::kClothKey, 3);
-    }
-    void TearDown() override
-    {
-        AdAndAnalysis::SetHost(nullptr);
-        HostCallbacks::DropPending();
     }
 
     HomeWatchTv* Open()
@@ -70,13 +59,7 @@ protected:
         m_home.Game().StepSeconds(0.5f);   // the window has opened
         return HomeFixture::ChildAt<HomeWatchTv>(home, SceneSelectLevel::kZHomePopup);
     }
-    int VideoRequests() const
-    {
-        int n = 0;
-        for (const std::string& call : m_host->calls)
-            n += call == "PlayZephVideoMsg";
-        return n;
-    }
+    int VideoRequests() const { return HostCalls("PlayZephVideoMsg"); }
     OtherButtonLayer* Award() const
     {
         return HomeFixture::ChildAt<OtherButtonLayer>(m_home.Home(), HomeStatusBar::kPopupZ);
@@ -88,9 +71,6 @@ protected:
         m_home.Game().Tap(engine::Vec2(640, 360));
         m_home.Game().StepSeconds(0.6f);
     }
-
-    HomeFixture m_home;
-    FakeHostBridge* m_host = nullptr;
 };
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include "home/OtherButtonLayer.h"
 
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,9 +14,8 @@
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/StudioNode.h"
+#include "home/HomeHostTest.h"
 #include "home/HomeStatusBar.h"
-#include "platform/AdAndAnalysis.h"
-#include "platform/FakeHostBridge.h"
 #include "support/EffectsPlayed.h"
 #include "support/HomeFixture.h"
 #include "worldmap/ChooseLevelLayer.h"
@@ -30,22 +28,17 @@ engine::SettingsStore& Store()
     return *engine::SettingsStore::getInstance();
 }
 
-class OtherButtonTest : public testing::Test
+class OtherButtonTest : public HomeHostTest
 {
 protected:
     void SetUp() override
     {
-        auto host = std::make_unique<FakeHostBridge>();
-        m_host = host.get();
-        AdAndAnalysis::SetHost(std::move(host));
-        HomeFixture::OpenLevels(1, 1);
-        HomeFixture::SignInToday();
+        HomeHostTest::SetUp();
         Store().setInt(HomeStatusBar::kCoinKey, 100);
         Store().setInt(HomeStatusBar::kDiamondKey, 10);
         Store().setInt(HomeStatusBar::kClothKey, 3);
         m_home.Enter(1, 3);
     }
-    void TearDown() override { AdAndAnalysis::SetHost(nullptr); }
 
     OtherButtonLayer* OpenRate()
     {
@@ -53,17 +46,8 @@ protected:
         m_home.Game().StepSeconds(0.5f);
         return HomeFixture::ChildAt<OtherButtonLayer>(m_home.Home(), SceneSelectLevel::kZPopup);
     }
-    int StoreRequests() const
-    {
-        int n = 0;
-        for (const std::string& call : m_host->calls)
-            n += call == "CommentGoodGameMsg";
-        return n;
-    }
+    int StoreRequests() const { return HostCalls("CommentGoodGameMsg"); }
     int Layers() const { return HomeFixture::CountOf<OtherButtonLayer>(m_home.Home()); }
-
-    HomeFixture m_home;
-    FakeHostBridge* m_host = nullptr;
 };
 
 } // namespace

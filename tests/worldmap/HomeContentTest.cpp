@@ -26,14 +26,6 @@ engine::SettingsStore& Store()
     return *engine::SettingsStore::getInstance();
 }
 
-engine::Rect WorldBox(const engine::Node* node)
-{
-    const engine::Size size = node->getContentSize();
-    const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
-    const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
-    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
-}
-
 } // namespace
 
 TEST(HomeContent, EveryPictureStudioFileAndTextTheHomeScreensNameIsThere)
@@ -89,7 +81,7 @@ TEST(HomeContent, ButtonsAFingerMustTellApartDoNotOverlap)
         }
         for (size_t i = 0; i < buttons.size(); ++i)
             for (size_t j = i + 1; j < buttons.size(); ++j)
-                EXPECT_FALSE(WorldBox(buttons[i].second).intersectsRect(WorldBox(buttons[j].second)))
+                EXPECT_FALSE(TestDriver::WorldBox(buttons[i].second).intersectsRect(TestDriver::WorldBox(buttons[j].second)))
                     << buttons[i].first << " overlaps " << buttons[j].first;
     }
 }

@@ -118,7 +118,6 @@ NUMBER_FONTS = [
 PLACEHOLDERS = [
     ("KitchenUnlockLayer", 560, 320, (226, 200, 150), "New stations: coming soon. Tap to close"),
     ("HomeEarnings", 560, 320, (240, 200, 100), "Timed earnings: coming soon. Tap to close"),
-    ("HomeTask", 560, 320, (140, 196, 240), "Daily tasks: coming soon. Tap to close"),
     ("ChooseKitchen", 860, 300, (240, 190, 150), "Kitchen upgrades: coming soon"),
     ("ChooseDecotate", 860, 300, (210, 180, 236), "Decorations: coming soon"),
 ]
@@ -247,7 +246,7 @@ def main():
     for slot in range(1, 8):
         name = "SceneHome/ChooseLevels/Name_level_%d.png" % slot
         assetlib.write_bytes(os.path.join(root, name),
-                             assetlib.labelled_png(300, 50, (250, 230, 190), "Map %d %s" % (slot, MAPS[slot - 1][0])))
+                             assetlib.labelled_png(176, 44, (250, 230, 190), "Map %d %s" % (slot, MAPS[slot - 1][0])))
     for pressed, name in enumerate(["Button_1.png", "Button_2.png"]):
         plus_button(os.path.join(root, "SelectLevel/StatusBar", name), 250, 50, (250, 200, 60), pressed)
     for name, width, height, chars, colour in NUMBER_FONTS:

@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
 """Writes the content of the home map's second set of features under assets/:
 the video gifts, the daily sign-in, the settings and the exit question, the
-wardrobe with its tutorial, the pay bag and the shop: their pictures, studio
-files ("GameAct/Communal/SigninTrueAct.csb", "GameAct/ClothSceneAct/
-BuyClothAct.csb"), number font ("NumBer/Shop_Num.png") and texts in the six
-languages ("GameFonts/GameClothing.xml" and their keys of
-"GameFonts/GameLevelInfo.xml", whose other keys are kept).
+wardrobe with its tutorial, the pay bag and the shop: their pictures, the
+studio file "GameAct/ClothSceneAct/BuyClothAct.csb", the number font
+"NumBer/Shop_Num.png" and texts in the six languages
+("GameFonts/GameClothing.xml" and their keys of "GameFonts/GameLevelInfo.xml",
+whose other keys are kept).
 
-The rate prompt's window and buttons come from gen_home_rewards_assets.py,
-"SceneHome/SettingLayer/button_true.png" from gen_loading_assets.py and the
-wardrobe's price font "NumBer/Kitchen_Price.png" from
-gen_kitchen_panel_assets.py.
+The rate prompt's window and buttons and the stamp of the days and gifts
+taken ("GameAct/Communal/SigninTrueAct.csb") come from
+gen_home_rewards_assets.py, "SceneHome/SettingLayer/button_true.png" from
+gen_loading_assets.py and the wardrobe's price font "NumBer/Kitchen_Price.png"
+from gen_kitchen_panel_assets.py.
 
 Pictures are plain files in a colour of their own with their name written on
 them; a sheet frame of the same name, when loaded, is shown instead. Touch
@@ -71,7 +72,6 @@ LABELLED += [
     (SIGNIN + "light_0.png", 140, 58, (250, 220, 90), "Take today"),
     (SIGNIN + "light_1.png", 170, 58, (250, 210, 90), "Take today"),
     (SIGNIN + "true_logo.png", 30, 30, (110, 200, 90), "V"),
-    ("GameAct/Communal/SigninTrueRes/tick.png", 40, 40, (90, 190, 80), "V"),
 ]
 
 # --- the settings and the exit question ---
@@ -204,13 +204,6 @@ def costume_logos():
 
 # --- studio files ---
 
-def signin_tick():
-    """A day taken: the tick pops in and stays."""
-    tick = node("sprite", name="Tick", image="GameAct/Communal/SigninTrueRes/tick.png",
-                keys=[key(0, scale=0.2, opacity=0), key(12, scale=1.25, opacity=255), key(20, scale=1.0)])
-    return node(children=[tick], name="SigninTrueAct"), [], 20
-
-
 def bought_burst():
     """A costume bought: a burst over its slot, growing and fading out."""
     burst = node("sprite", name="Burst", image="GameAct/ClothSceneAct/BuyClothRes/burst.png",
@@ -219,7 +212,6 @@ def bought_burst():
 
 
 STUDIO = [
-    ("GameAct/Communal/SigninTrueAct.csb", signin_tick),
     ("GameAct/ClothSceneAct/BuyClothAct.csb", bought_burst),
 ]
 

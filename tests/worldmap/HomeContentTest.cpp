@@ -53,7 +53,7 @@ TEST(HomeContent, EveryPictureStudioFileAndTextTheHomeScreensNameIsThere)
     EXPECT_EQ(log.MissingContent(), std::vector<std::string>{});
 
     // The screens still to come, each with a window of its own.
-    for (const char* name : {"KitchenUnlockLayer", "HomeEarnings", "HomeTask", "ChooseKitchen", "ChooseDecotate"})
+    for (const char* name : {"KitchenUnlockLayer", "HomeEarnings", "ChooseKitchen", "ChooseDecotate"})
         EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(PlaceholderLayer::PictureOf(name))) << name;
 }
 
@@ -81,7 +81,8 @@ TEST(HomeContent, ButtonsAFingerMustTellApartDoNotOverlap)
         }
         for (size_t i = 0; i < buttons.size(); ++i)
             for (size_t j = i + 1; j < buttons.size(); ++j)
-                EXPECT_FALSE(TestDriver::WorldBox(buttons[i].second).intersectsRect(TestDriver::WorldBox(buttons[j].second)))
+                EXPECT_FALSE(TestDriver::WorldBox(buttons[i].second)
+                                 .intersectsRect(TestDriver::WorldBox(buttons[j].second)))
                     << buttons[i].first << " overlaps " << buttons[j].first;
     }
 }

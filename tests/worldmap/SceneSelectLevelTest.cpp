@@ -248,7 +248,6 @@ TEST_F(WorldMapTest, EveryButtonOpensAScreenThatNamesItselfAndCloses)
     struct Case { const char* button; std::string picture; int z; };
     const Case cases[] = {
         {"FeatureButton0", PlaceholderLayer::PictureOf("HomeEarnings"), SceneSelectLevel::kZHomePopup},
-        {"FeatureButton1", PlaceholderLayer::PictureOf("HomeTask"), SceneSelectLevel::kZHomePopup},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);

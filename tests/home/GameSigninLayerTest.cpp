@@ -212,3 +212,17 @@ TEST_F(SigninTest, TheWindowMarksEarlierDaysTakenAndLaterOnesLocked)
     EXPECT_EQ(locked, 3);
     EXPECT_EQ(signin->GetTodayButton()->getPosition(), engine::Vec2(659, 324)) << "day 4's place";
 }
+
+TEST_F(SigninTest, SavingTheSignInStampsTodaysDateWithItsCycleDay)
+{
+    Today({2027, 8, 20});
+    SignedOn(5, {2027, 8, 19});
+    GameSigninLayer* signin = GameSigninLayer::create(nullptr);
+    ASSERT_NE(signin, nullptr);
+    signin->SetSigninData();
+    EXPECT_EQ(Store().getInt(GameSigninLayer::kDayKey, 0), 6);
+    EXPECT_EQ(Store().getInt(GameSigninLayer::kDateDayKey, 0), 20);
+    EXPECT_EQ(Store().getInt(GameSigninLayer::kDateMonKey, 0), 7);
+    EXPECT_EQ(Store().getInt(GameSigninLayer::kDateYearKey, 0), 127);
+    EXPECT_FALSE(GameSigninLayer::create(nullptr)->IsDue()) << "signed today";
+}

@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
+#include "engine/StudioNode.h"
 #include "engine/Texture2D.h"
 #include "home/ClothingTeachLayer.h"
 #include "home/HomeStatusBar.h"
@@ -316,6 +317,48 @@ TEST_F(WardrobeTest, TheBackButtonLeavesThroughTheWardrobeCurtain)
     EXPECT_NE(HomeFixture::ChildAt<ClothLoading>(wardrobe, 999), nullptr);
     m_home.Game().Tap(wardrobe->GetBackButton());
     EXPECT_EQ(HomeFixture::CountOf<ClothLoading>(wardrobe), 1) << "nothing under the curtain reacts";
+}
+
+TEST_F(WardrobeTest, TheOperationsNoScreenCallsRebuildTheListsPlayTheBurstAndMoveTheCustomer)
+{
+    HomeClothingLayer* wardrobe = Run();
+    ASSERT_NE(wardrobe, nullptr);
+
+    // The slots changed behind the screen's back: the lists are built again, the ring stays.
+    Store().setInt("Game_Save_People_0_Equip_0", 5);
+    const std::vector<int> ring = Ring(wardrobe);
+    wardrobe->InitClothingListViewFunc();
+    EXPECT_EQ(wardrobe->GetEquip(0), 5);
+    EXPECT_EQ(Strip(wardrobe), (std::vector<int>{1, 4, 5, 6}));
+    EXPECT_EQ(wardrobe->GetSelectedStripIndex(), 2);
+    EXPECT_EQ(wardrobe->GetSlotLogo(0)->getResourceName(), "ClothingLayer/ColothingLogo/logo_0_5.png");
+    EXPECT_EQ(Ring(wardrobe), ring);
+
+    // The purchase burst plays on the selected slot.
+    wardrobe->BuyClothActFunc();
+    engine::Node* frame = wardrobe->GetSlotLogo(0)->getParent();
+    bool burst = false;
+    for (engine::Node* child : frame->getChildren())
+        if (auto* studio = dynamic_cast<engine::StudioNode*>(child))
+            burst = burst || studio->getSourceFile().find("BuyClothAct.csb") != std::string::npos;
+    EXPECT_TRUE(burst);
+
+    // The customer leaves and the same kind comes back; or it comes again where it stands.
+    struct Case { bool come; bool swaps; };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(c.come);
+        engine::Node* before = wardrobe->GetPreview();
+        ASSERT_NE(before, nullptr);
+        before->retain();
+        wardrobe->PeopleComeAndOut(c.come);
+        EXPECT_EQ(wardrobe->GetPreview() == nullptr, c.swaps);
+        m_home.Game().StepSeconds(0.7f);
+        ASSERT_NE(wardrobe->GetPreview(), nullptr);
+        EXPECT_EQ(before->getParent() == nullptr, c.swaps) << "the old figure went";
+        before->release();
+        EXPECT_EQ(wardrobe->GetPreviewKind(), 0);
+        EXPECT_TRUE(Wears(wardrobe->GetPreview(), 0, 5));
+    }
 }
 
 TEST(NumberRoll, StepsStayInTheChangesSizeAndEndOnTheTotal)

@@ -227,3 +227,22 @@ TEST_F(StoreScreensTest, TheShopSellsCoinsForDiamondsAndAsksNoStoreForDiamonds)
     EXPECT_EQ(Store().getInt(HomeStatusBar::kDiamondKey, 0), 0) << "no diamonds without a store";
     EXPECT_TRUE(m_host->calls.empty());
 }
+
+TEST_F(StoreScreensTest, TheOperationsNoScreenCallsMoveTheMarkerAndReadTheDataAgain)
+{
+    HomePayBag* bag = OpenBag(1);
+    ASSERT_NE(bag, nullptr);
+    struct Case { bool show; int offer; float x; };
+    const Case cases[] = {{true, 0, 312}, {true, 2, 842}, {false, 1, 577}, {true, 9, 842}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offer);
+        bag->SetShowPostID(c.show, c.offer);
+        EXPECT_EQ(bag->GetOfferMarker()->isVisible(), c.show);
+        EXPECT_FLOAT_EQ(bag->GetOfferMarker()->getPositionX(), c.x);
+    }
+    m_home.Write("Data/SceneData/Shop_Info_PayBag_Kind.csv", "Amount,FormerPrice,Price\n500,9,4\n");
+    bag->InitDataPayBag();
+    EXPECT_EQ(bag->GetOffer(0).amounts[0], 500);
+    EXPECT_EQ(bag->GetOffer(0).price, 4);
+    EXPECT_EQ(bag->GetOffer(1).amounts[0], 0) << "a missing row reads as zeros";
+}

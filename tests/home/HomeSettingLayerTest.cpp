@@ -96,6 +96,10 @@ TEST_F(SettingTest, TheSlidersShowTheSavedVolumesAndTheDefaultsAtFirst)
         EXPECT_EQ(settings->GetLanguage(), 0);
         EXPECT_EQ(settings->GetLanguageMarker()->getPosition(), engine::Vec2(121 + 76, 387 - 13));
     }
+    Store().setInt("Game_Language_String", 9);
+    HomeSettingLayer* settings = Open();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->GetLanguage(), 0) << "a language past the six reads as English";
 }
 
 TEST_F(SettingTest, TheMusicFollowsItsSliderAtOnceTheEffectsOnlyAtOk)
@@ -219,4 +223,14 @@ TEST_F(SettingTest, TheQuestionSpeaksEachLanguage)
         EXPECT_FLOAT_EQ(text->getFontSize(), c.size);
         EXPECT_FLOAT_EQ(text->getPositionY(), c.y);
     }
+}
+
+TEST_F(SettingTest, EndingTheGameWithoutItsButtonEndsItAsYesDoes)
+{
+    m_home.Enter(1, 3);
+    HomeExitLayer* question = HomeExitLayer::create();
+    ASSERT_NE(question, nullptr);
+    m_home.Home()->addChild(question, SceneSelectLevel::kZOverlay);
+    question->ExitGameButton();
+    EXPECT_TRUE(engine::Director::getInstance()->hasEnded());
 }

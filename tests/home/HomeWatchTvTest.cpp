@@ -219,3 +219,28 @@ TEST_F(WatchTvTest, TheGiftTableAndTheLabelsShowTheAmounts)
     EXPECT_EQ(label->getString(), "1200");
     EXPECT_EQ(label->getPosition(), engine::Vec2(560, 225));
 }
+
+TEST_F(WatchTvTest, ThePlayButtonAndTheTicksByGift)
+{
+    HomeWatchTv* tv = Open();
+    ASSERT_NE(tv, nullptr);
+    struct Case { int index; bool shown; engine::Vec2 at; };
+    const Case cases[] = {{0, true, {195, 64}}, {3, true, {739, 64}}, {4, true, {921, 64}}, {5, false, {921, 64}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        tv->SelectLogoPost(c.index);
+        EXPECT_EQ(tv->GetPlayButton()->isVisible(), c.shown);
+        EXPECT_EQ(tv->GetPlayButton()->getPosition(), c.at);
+    }
+    tv->GetAwardSignin(2);
+    engine::Node* tick = TestDriver::Find(tv->GetWindow(), "GiftTick3");
+    ASSERT_NE(tick, nullptr);
+    EXPECT_EQ(tick->getPosition(), engine::Vec2(602, 132));
+    tv->GetAwardSignin(7);
+    EXPECT_EQ(TestDriver::Find(tv->GetWindow(), "GiftTick8"), nullptr);
+    EXPECT_EQ(Store().getInt(HomeWatchTv::kCountKey, 0), 0) << "they only show";
+
+    m_home.Game().StepSeconds(11.0f);
+    tv->PlayTvVideoButton();
+    EXPECT_EQ(VideoRequests(), 1);
+}

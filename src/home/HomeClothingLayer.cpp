@@ -684,6 +684,9 @@ void HomeClothingLayer::CreatePreviewPanel()
 
 void HomeClothingLayer::CreatePreview()
 {
+    // Two swaps in flight would leave a figure behind.
+    if (m_preview)
+        m_preview->removeFromParent();
     m_preview = nullptr;
     m_previewKind = -1;
     if (m_currentKind < 0)

@@ -116,9 +116,7 @@ NUMBER_FONTS = [
 
 # The windows of the screens still to come: (name, width, height, colour, text).
 PLACEHOLDERS = [
-    ("KitchenUnlockLayer", 560, 320, (226, 200, 150), "New stations: coming soon. Tap to close"),
     ("HomeEarnings", 560, 320, (240, 200, 100), "Timed earnings: coming soon. Tap to close"),
-    ("ChooseKitchen", 860, 300, (240, 190, 150), "Kitchen upgrades: coming soon"),
     ("ChooseDecotate", 860, 300, (210, 180, 236), "Decorations: coming soon"),
 ]
 
@@ -255,7 +253,8 @@ def main():
         assetlib.write_bytes(os.path.join(root, "SceneHome/Placeholder", name + ".png"),
                              assetlib.labelled_png(width, height, colour, text))
     assetlib.write_studios(root, STUDIO)
-    assetlib.write_plist(os.path.join(root, "GameFonts/GameTeachHome.xml"),
+    # The kitchen panel's texts share the dictionary (tools/gen_kitchen_panel_assets.py).
+    assetlib.merge_plist(os.path.join(root, "GameFonts/GameTeachHome.xml"), re.compile(r"^tap_here_to_enter_\d+$"),
                          assetlib.per_language("tap_here_to_enter_%d", TAP_HERE))
     info = os.path.join(root, "GameFonts/GameLevelInfo.xml")
     assetlib.write_plist(info, level_info(info))

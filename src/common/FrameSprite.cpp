@@ -16,6 +16,15 @@ bool FrameSprite::IsFrame(const std::string& name)
     return engine::SpriteFrameCache::getInstance()->findSpriteFrame(name) != nullptr;
 }
 
+engine::Sprite* FrameSprite::AddTo(engine::Node* parent, const std::string& name, int z, const engine::Vec2& position)
+{
+    engine::Sprite* picture = Create(name);
+    picture->setPosition(position);
+    if (parent)
+        parent->addChild(picture, z);
+    return picture;
+}
+
 void FrameSprite::Change(engine::Sprite* sprite, const std::string& name)
 {
     if (!sprite)

@@ -38,6 +38,8 @@ public:
     static int CurrentLanguageId();
     // Text of one key of a package dictionary; "" when the key or the file is absent.
     static std::string DictionaryText(const std::string& file, const std::string& key);
+    // Simplified and traditional Chinese read the "_cn" pictures.
+    static bool UsesChineseArt();
 
     // Calendar seconds truncated to 32 bits, as every stamp is stored.
     static int GetNowTimeStamp();

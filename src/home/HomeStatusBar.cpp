@@ -308,7 +308,10 @@ void HomeStatusBar::ShowHintText(engine::Node* parent, const char* keyPattern, c
     GameControl::LabelMoveHintTextVanish(hint);
 }
 
-void HomeStatusBar::GoShopLayer(engine::Ref* /*sender*/, int /*kind*/) {}
+void HomeStatusBar::GoShopLayer(engine::Ref* /*sender*/, int kind)
+{
+    engine::Log("no shop to open for kind %d", kind);
+}
 
 void HomeStatusBar::VungleSuccMsgHdlrStatus(int kind, int amount)
 {

@@ -53,7 +53,7 @@ TEST(HomeContent, EveryPictureStudioFileAndTextTheHomeScreensNameIsThere)
     EXPECT_EQ(log.MissingContent(), std::vector<std::string>{});
 
     // The screens still to come, each with a window of its own.
-    for (const char* name : {"KitchenUnlockLayer", "HomeEarnings", "ChooseKitchen", "ChooseDecotate"})
+    for (const char* name : {"HomeEarnings", "ChooseDecotate"})
         EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(PlaceholderLayer::PictureOf(name))) << name;
 }
 

@@ -128,9 +128,8 @@ void GameSigninLayer::SetInitData()
 void GameSigninLayer::CreateSigninUI()
 {
     CreateShadowLayer(this);
-    const int language = GameControl::CurrentLanguageId();
-    m_window = FrameSprite::Create(language == 1 || language == 2 ? "SceneHome/SigninLayer/sig_bg_cn.png"
-                                                                  : "SceneHome/SigninLayer/sig_bg.png");
+    m_window = FrameSprite::Create(GameControl::UsesChineseArt() ? "SceneHome/SigninLayer/sig_bg_cn.png"
+                                                                 : "SceneHome/SigninLayer/sig_bg.png");
     m_window->setName("SigninWindow");
     m_window->setPosition(m_visibleSize.width / 2, m_visibleSize.height / 2);
     addChild(m_window, 0);
@@ -139,9 +138,8 @@ void GameSigninLayer::CreateSigninUI()
         const DayPlace& place = kPlaces[d - 1];
         const int big = d >= kFirstBigDay ? 1 : 0;
         if (d > m_day) {
-            engine::Sprite* locked = FrameSprite::Create(engine::StringFormat("SceneHome/SigninLayer/unlock_%d.png", big));
-            locked->setPosition(place.locked);
-            m_window->addChild(locked, 10);
+            FrameSprite::AddTo(m_window, engine::StringFormat("SceneHome/SigninLayer/unlock_%d.png", big), 10,
+                               place.locked);
         } else if (d == m_day) {
             const std::string light = engine::StringFormat("SceneHome/SigninLayer/light_%d.png", big);
             m_button = FrameSprite::CreateButton(light, light, light);
@@ -152,9 +150,7 @@ void GameSigninLayer::CreateSigninUI()
             m_button->addClickEventListener([this](engine::Ref* sender) { SigninButton(sender); });
             m_window->addChild(m_button, 9);
         } else {
-            engine::Sprite* done = FrameSprite::Create("SceneHome/SigninLayer/true_logo.png");
-            done->setPosition(place.done);
-            m_window->addChild(done, 10);
+            FrameSprite::AddTo(m_window, "SceneHome/SigninLayer/true_logo.png", 10, place.done);
         }
         engine::Label* amount = engine::Label::createWithCharMap("NumBer/lv_num.png", 27, 30, '/');
         amount->setString(std::to_string(m_rewards[size_t(d - 1)]));

@@ -238,9 +238,7 @@ bool HomeClothingLayer::init()
     m_background->setName("WardrobeBackground");
     m_background->setPosition(m_visibleSize.width / 2, 413);
     addChild(m_background, 0);
-    engine::Sprite* below = FrameSprite::Create(Ui("lan_below.png"));
-    below->setPosition(640, 2);
-    m_background->addChild(below, 10);
+    FrameSprite::AddTo(m_background, Ui("lan_below.png"), 10, engine::Vec2(640, 2));
     m_slotPanel = FrameSprite::Create(Ui("lan_right.png"));
     m_slotPanel->setName("SlotPanel");
     m_slotPanel->setPosition(1140, 355);
@@ -521,9 +519,7 @@ void HomeClothingLayer::CreateStrip()
                 costume = c;
         }
         if (costume < 0) {
-            engine::Sprite* empty = FrameSprite::Create(Ui("button_null.png"));
-            empty->setPosition(CellAt(i));
-            m_strip->addChild(empty, 2);
+            FrameSprite::AddTo(m_strip, Ui("button_null.png"), 2, CellAt(i));
             continue;
         }
         engine::Button* cell = FrameSprite::CreateButton(kCellFace, kCellFace, kCellFace);
@@ -533,12 +529,8 @@ void HomeClothingLayer::CreateStrip()
             AllClothLogoButton(sender, type, i);
         });
         m_strip->addChild(cell, 2);
-        engine::Sprite* frame = FrameSprite::Create(Ui("button_0.png"));
-        frame->setPosition(CentreOf(cell));
-        cell->addChild(frame, 2);
-        engine::Sprite* logo = FrameSprite::Create(LogoOf(m_currentKind, costume));
-        logo->setPosition(CentreOf(frame));
-        frame->addChild(logo, 2);
+        engine::Sprite* frame = FrameSprite::AddTo(cell, Ui("button_0.png"), 2, CentreOf(cell));
+        engine::Sprite* logo = FrameSprite::AddTo(frame, LogoOf(m_currentKind, costume), 2, CentreOf(frame));
         if (costume == kStarCostume) {
             engine::Sprite* star = FrameSprite::Create(kStar);
             star->setPosition(kStarAt);
@@ -739,7 +731,8 @@ void HomeClothingLayer::ShowBonus(int costume)
     for (int row = 0; row < 2; ++row) {
         if (values[row] == 0)
             continue;
-        engine::Sprite* icon = FrameSprite::Create(engine::StringFormat("ClothingLayer/ClothingUi/Info_logo_%d.png", row));
+        engine::Sprite* icon =
+            FrameSprite::Create(engine::StringFormat("ClothingLayer/ClothingUi/Info_logo_%d.png", row));
         icon->setPosition(kBonusIconAt + engine::Vec2(0, dy));
         icon->setScale(0.9f);
         m_bonusPanel->addChild(icon, 2);
@@ -766,9 +759,7 @@ void HomeClothingLayer::ShowBonus(int costume)
 
 void HomeClothingLayer::CreateBuyButton()
 {
-    engine::Sprite* ribbon = FrameSprite::Create(Ui("people_caidai.png"));
-    ribbon->setPosition(548, 132);
-    m_background->addChild(ribbon, 15);
+    engine::Sprite* ribbon = FrameSprite::AddTo(m_background, Ui("people_caidai.png"), 15, engine::Vec2(548, 132));
     m_buyButton = FrameSprite::CreateButton(Ui("get_button_0.png"), Ui("get_button_1.png"), Ui("get_button_1.png"));
     m_buyButton->setName("BuyCostume");
     m_buyButton->setPosition(390, 35);
@@ -851,12 +842,8 @@ void HomeClothingLayer::BuyClothActFunc()
 
 void HomeClothingLayer::CreateFragmentCounter()
 {
-    engine::Sprite* holder = FrameSprite::Create(Ui("price_bg.png"));
-    holder->setPosition(953, 570);
-    m_background->addChild(holder, 2);
-    engine::Sprite* icon = FrameSprite::Create(Ui("price_logo.png"));
-    icon->setPosition(7, 26);
-    holder->addChild(icon, 10);
+    engine::Sprite* holder = FrameSprite::AddTo(m_background, Ui("price_bg.png"), 2, engine::Vec2(953, 570));
+    FrameSprite::AddTo(holder, Ui("price_logo.png"), 10, engine::Vec2(7, 26));
     m_fragmentLabel = engine::Label::createWithCharMap(HomeStatusBar::kNumberFont, 25, 30, '0');
     m_fragmentLabel->setName("Fragments");
     m_fragmentLabel->setPosition(84, 24);

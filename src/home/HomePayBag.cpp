@@ -184,12 +184,8 @@ void HomePayBag::CreatePayBagWindow()
     m_window->setPosition(m_visibleSize.width / 2, 360);
     addChild(m_window, 2);
     McAnimation::CreateOpenWin(m_window, true);
-    const int language = GameControl::CurrentLanguageId();
-    if (language == 1 || language == 2) {
-        engine::Sprite* title = FrameSprite::Create("Paybag/cn_name_text.png");
-        title->setPosition(578, 607);
-        m_window->addChild(title, 2);
-    }
+    if (GameControl::UsesChineseArt())
+        FrameSprite::AddTo(m_window, "Paybag/cn_name_text.png", 2, engine::Vec2(578, 607));
     const std::string clear = "Paybag/button_clear.png";
     engine::Button* close = FrameSprite::CreateButton(clear, clear, clear);
     close->setName("PayBagClose");
@@ -240,9 +236,7 @@ void HomePayBag::AddPrices(engine::Sprite* background, const Offer& offer)
     former->setPosition(136, 107);
     former->setOpacity(173);
     background->addChild(former, 2);
-    engine::Sprite* strike = FrameSprite::Create("Paybag/option_or.png");
-    strike->setPosition(138, 111);
-    background->addChild(strike, 3);
+    FrameSprite::AddTo(background, "Paybag/option_or.png", 3, engine::Vec2(138, 111));
 
     engine::Label* price = PriceLabel(engine::StringFormat("$%d", offer.price), 45);
     price->setName("Price");
@@ -258,9 +252,8 @@ void HomePayBag::CreatePayBagPacks()
         engine::Sprite* background =
             CreateOfferFrame(g, OfferX(g), !NotBought(g), &HomePayBag::ScBuyButton);
         for (int j = 0; j < 3; ++j) {
-            engine::Sprite* frame = FrameSprite::Create("Paybag/option_kuang.png");
-            frame->setPosition(134, 283 - 55.5f * float(j));
-            background->addChild(frame, 6);
+            engine::Sprite* frame = FrameSprite::AddTo(background, "Paybag/option_kuang.png", 6,
+                                                       engine::Vec2(134, 283 - 55.5f * float(j)));
             engine::Sprite* icon = FrameSprite::Create(engine::StringFormat("Paybag/price_%d.png", j));
             icon->setPosition(20, 22);
             icon->setScale(0.9f);
@@ -274,13 +267,9 @@ void HomePayBag::CreatePayBagPacks()
 void HomePayBag::AddSingleOffer(engine::Sprite* background, const std::string& picture, const Offer& offer)
 {
     if (!picture.empty()) {
-        engine::Sprite* logo = FrameSprite::Create(picture);
-        logo->setPosition(135, 237);
-        background->addChild(logo, 5);
+        FrameSprite::AddTo(background, picture, 5, engine::Vec2(135, 237));
     }
-    engine::Sprite* frame = FrameSprite::Create("Paybag/option_kuang.png");
-    frame->setPosition(134, 161);
-    background->addChild(frame, 6);
+    engine::Sprite* frame = FrameSprite::AddTo(background, "Paybag/option_kuang.png", 6, engine::Vec2(134, 161));
     AddAmount(frame, offer.amounts[0], engine::Vec2(83, 17));
     AddPrices(background, offer);
 }

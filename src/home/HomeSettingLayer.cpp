@@ -90,15 +90,15 @@ void HomeSettingLayer::CreateSettingLayer()
     McAnimation::CreateOpenWin(m_window, true);
 
     for (int i = 0; i < kTabs; ++i) {
-        engine::Button* tab = FrameSprite::CreateButton(Picture("button_language.png"), Picture("button_language2.png"));
+        engine::Button* tab =
+            FrameSprite::CreateButton(Picture("button_language.png"), Picture("button_language2.png"));
         tab->setName(engine::StringFormat("LanguageTab%d", i));
         tab->setPosition(m_tabPositions[size_t(i)]);
         tab->setTag(i);
         tab->setScale(0.7f);
         m_window->addChild(tab, 2);
-        engine::Sprite* caption = FrameSprite::Create(engine::StringFormat("SceneHome/SettingLayer/langue_%d.png", i));
-        caption->setPosition(133, kTabCaption.up);
-        tab->addChild(caption, 2);
+        engine::Sprite* caption = FrameSprite::AddTo(
+            tab, engine::StringFormat("SceneHome/SettingLayer/langue_%d.png", i), 2, engine::Vec2(133, kTabCaption.up));
         tab->addTouchEventListener([this, caption](engine::Ref* sender, engine::Widget::TouchEventType type) {
             LuangeTabButton(sender, type, caption);
         });
@@ -145,9 +145,7 @@ void HomeSettingLayer::CreateSettingLayer()
 
 engine::Slider* HomeSettingLayer::CreateSlider(float x, const char* progress, float volume)
 {
-    engine::Sprite* back = FrameSprite::Create(Picture("pro_bg.png"));
-    back->setPosition(x + 1, kSliderY);
-    m_window->addChild(back, 2);
+    FrameSprite::AddTo(m_window, Picture("pro_bg.png"), 2, engine::Vec2(x + 1, kSliderY));
 
     engine::Slider* slider = engine::Slider::create();
     const bool frames = FrameSprite::IsFrame(Picture("pro_bai.png"));

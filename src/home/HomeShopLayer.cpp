@@ -67,15 +67,9 @@ bool HomeShopLayer::init(int tab, HomeStatusBar* statusBar)
     addChild(m_window, 0);
     McAnimation::CreateOpenWin(m_window, true);
 
-    const int language = GameControl::CurrentLanguageId();
-    if (language == 1 || language == 2) {
-        engine::Sprite* title = FrameSprite::Create(Picture("cn_name_shop.png"));
-        title->setPosition(614, 556);
-        m_window->addChild(title, 2);
-    }
-    engine::Sprite* hand = FrameSprite::Create(Picture("hand.png"));
-    hand->setPosition(390, 448);
-    m_window->addChild(hand, 10);
+    if (GameControl::UsesChineseArt())
+        FrameSprite::AddTo(m_window, Picture("cn_name_shop.png"), 2, engine::Vec2(614, 556));
+    FrameSprite::AddTo(m_window, Picture("hand.png"), 10, engine::Vec2(390, 448));
 
     m_marker = FrameSprite::Create(Picture("info_bg_on.png"));
     m_marker->setName("OfferMarker");
@@ -104,11 +98,9 @@ bool HomeShopLayer::init(int tab, HomeStatusBar* statusBar)
             TabMoneyAndDiamondButton(sender, type);
         });
         m_window->addChild(button, -1);
-        engine::Sprite* icon = FrameSprite::Create(Picture(t == kTabCoins ? "Price_Money.png" : "Price_Drill.png"));
-        icon->setPosition(kIconPressed);
-        button->addChild(icon, 2);
+        const std::string icon = Picture(t == kTabCoins ? "Price_Money.png" : "Price_Drill.png");
+        m_tabIcons[size_t(t)] = FrameSprite::AddTo(button, icon, 2, kIconPressed);
         m_tabButtons[size_t(t)] = button;
-        m_tabIcons[size_t(t)] = icon;
     }
     const std::string clear = Picture("button_clear.png");
     engine::Button* close = FrameSprite::CreateButton(clear);
@@ -139,9 +131,7 @@ void HomeShopLayer::FillOffer(int offer)
     engine::Button* button = m_offerButtons[size_t(offer)];
     button->removeAllChildren();
     if (offer > 0) {
-        engine::Sprite* badge = FrameSprite::Create(Picture("dazhe.png"));
-        badge->setPosition(204, 233);
-        button->addChild(badge, 100);
+        engine::Sprite* badge = FrameSprite::AddTo(button, Picture("dazhe.png"), 100, engine::Vec2(204, 233));
         engine::Sprite* off = FrameSprite::Create(Picture(engine::StringFormat("dazhe_%d.png", offer)));
         off->setPosition(43, 66);
         badge->addChild(off);

@@ -130,18 +130,16 @@ void HomeWatchTv::CreateWatchTvLayer()
     m_closeButton->addClickEventListener([this](engine::Ref* sender) { ClearButton(sender); });
     m_window->addChild(m_closeButton, 2);
 
-    const int language = GameControl::CurrentLanguageId();
-    engine::Sprite* title = FrameSprite::Create(language == 1 || language == 2 ? "SceneHome/WatchTv/watch_text_cn.png"
-                                                                               : "SceneHome/WatchTv/watch_text_en.png");
-    title->setPosition(565, 335);
-    m_window->addChild(title, 2);
+    FrameSprite::AddTo(m_window,
+                       GameControl::UsesChineseArt() ? "SceneHome/WatchTv/watch_text_cn.png"
+                                                     : "SceneHome/WatchTv/watch_text_en.png",
+                       2, engine::Vec2(565, 335));
 
     for (int i = 0; i < kGifts; ++i) {
         const GiftRow& row = kGiftRows[i];
-        engine::Sprite* logo = FrameSprite::Create(engine::StringFormat("SceneHome/WatchTv/%s.png", row.logo));
-        logo->setPosition(row.logoAt);
-        m_window->addChild(logo, 2);
-        engine::Label* amount = engine::Label::createWithTTF(std::to_string(row.gift.amount), "GameFonts/fonts_ct.ttf", 36);
+        FrameSprite::AddTo(m_window, engine::StringFormat("SceneHome/WatchTv/%s.png", row.logo), 2, row.logoAt);
+        engine::Label* amount =
+            engine::Label::createWithTTF(std::to_string(row.gift.amount), "GameFonts/fonts_ct.ttf", 36);
         amount->setName(engine::StringFormat("GiftAmount%d", i + 1));
         GameControl::SetLablePostColorShadow(amount, row.amountAt, engine::Color3B(255, 247, 228),
                                              engine::Color4B(82, 32, 0, 255), 2);

@@ -107,7 +107,8 @@ TEST_F(OtherButtonTest, TheVideoAwardGrantsItsGiftThroughTheBarAsItOpens)
         SCOPED_TRACE(c.kind);
         SetUp();
         const int sounds = EffectsPlayed(OtherButtonLayer::kAwardSound);
-        OtherButtonLayer* award = OtherButtonLayer::create(OtherButtonLayer::kModeAward, m_home.Bar(), c.kind, c.amount);
+        OtherButtonLayer* award =
+            OtherButtonLayer::create(OtherButtonLayer::kModeAward, m_home.Bar(), c.kind, c.amount);
         ASSERT_NE(award, nullptr);
         m_home.Home()->addChild(award, HomeStatusBar::kPopupZ);
         EXPECT_EQ(EffectsPlayed(OtherButtonLayer::kAwardSound), sounds + 1);

@@ -283,6 +283,8 @@ TEST_F(LevelListTest, HintsTellOfAnAffordableUpgradeOnTheLevelsTabOnly)
 
 TEST_F(LevelListTest, ClosingOffersTheSignInOnce)
 {
+    // Taken today: the sign-in offered stays an empty layer.
+    HomeFixture::SignInToday();
     ChooseLevelLayer* list = Open(1, 0, 3);
     SceneSelectLevel* home = m_home.Home();
     m_home.Game().Tap(list->GetCloseButton());

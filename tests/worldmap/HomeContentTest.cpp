@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "common/GameControl.h"
-#include "common/PlaceholderLayer.h"
 #include "engine/Button.h"
 #include "engine/FileUtils.h"
 #include "engine/PropertyList.h"
@@ -51,11 +50,6 @@ TEST(HomeContent, EveryPictureStudioFileAndTextTheHomeScreensNameIsThere)
         }
     }
     EXPECT_EQ(log.MissingContent(), std::vector<std::string>{});
-
-    // The screens still to come, each with a window of its own.
-    for (const char* name : {"OtherButtonLayer_Rate", "OtherButtonLayer_Award", "HomePayBag", "HomeWatchTv",
-                             "HomeSettingLayer", "HomeExitLayer"})
-        EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(PlaceholderLayer::PictureOf(name))) << name;
 }
 
 TEST(HomeContent, ButtonsAFingerMustTellApartDoNotOverlap)

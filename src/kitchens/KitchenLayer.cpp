@@ -6,6 +6,7 @@
 #include "kitchens/PlainKitchenLayer.h"
 #include "kitchens/forest/GameLayerForest.h"
 #include "kitchens/house/GameLayerHouse.h"
+#include "kitchens/marshforest/GameLayerMarshForest.h"
 #include "kitchens/ocean/GameLayerOcean.h"
 #include "kitchens/snowfield/GameLayerSnowfield.h"
 #include "kitchens/vortex/GameLayerVortex.h"
@@ -23,7 +24,7 @@ constexpr KitchenCreate kKitchenByMap[] = {
     &GameLayerSnowfield::create,  // snowfield
     &GameLayerVortex::create,     // vortex
     &PlainKitchenLayer::create,   // city
-    &PlainKitchenLayer::create,   // marsh forest
+    &GameLayerMarshForest::create,  // marsh forest
 };
 
 } // namespace

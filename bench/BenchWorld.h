@@ -34,15 +34,15 @@ private:
     std::string m_path;
 };
 
-// Turns the picture worker on where the engine has one, so the same
+// Turns the picture worker on or off where the engine has one, so the same
 // benchmarks build on an engine from before it, for figures side by side.
 template <typename Cache>
-auto DecodeOnWorker(Cache* cache, int) -> decltype(cache->setDecodeOnWorker(true), void())
+auto DecodeOnWorker(Cache* cache, bool on, int) -> decltype(cache->setDecodeOnWorker(on), void())
 {
-    cache->setDecodeOnWorker(true);
+    cache->setDecodeOnWorker(on);
 }
 template <typename Cache>
-void DecodeOnWorker(Cache*, long)
+void DecodeOnWorker(Cache*, bool, long)
 {
 }
 
@@ -52,11 +52,11 @@ void DecodeOnWorker(Cache*, long)
 class BenchWorld
 {
 public:
-    explicit BenchWorld(bool storeOnDisk)
+    explicit BenchWorld(bool storeOnDisk, bool worker = true)
     {
-        DecodeOnWorker(engine::TextureCache::getInstance(), 0);
+        DecodeOnWorker(engine::TextureCache::getInstance(), worker, 0);
         if (storeOnDisk)
-            engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(m_dir.Path() + "/save.sqlite"));
+            PutStoreOnDisk();
         GameApplication::enableBGM = true;
         GameApplication::enableSoundEffectt = true;
         engine::TextureCache::getInstance()->setKeepPixelData(true);
@@ -73,6 +73,12 @@ public:
     BenchWorld& operator=(const BenchWorld&) = delete;
 
     static engine::SettingsStore& Store() { return *engine::SettingsStore::getInstance(); }
+    // The save in a file of this world's folder (the same file each time).
+    void PutStoreOnDisk()
+    {
+        engine::SettingsStore::setInstance(nullptr);   // one store on the file at a time
+        engine::SettingsStore::setInstance(std::make_unique<engine::SettingsStore>(m_dir.Path() + "/save.sqlite"));
+    }
 
 private:
     TempDir m_dir;        // outlives the world, whose scenes may still write

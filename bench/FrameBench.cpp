@@ -7,6 +7,7 @@
 #include "ArtPictures.h"
 #include "BenchWorld.h"
 #include "FrameTimes.h"
+#include "GameFrames.h"
 #include "SyncCountingVfs.h"
 #include "data/DataReadGame.h"
 #include "engine/Scene.h"
@@ -20,51 +21,13 @@
 #include "support/PackageRoot.h"
 
 // Frames of the real game over the package with real-size pictures (every
-// sheet 1024 x 1024): main-thread wall time per frame, as a window would spend
-// it before drawing. One run per repetition; see the counters.
+// sheet 1024 x 1024): the main thread's time per frame (wall and processor),
+// as a window spends it before drawing. One run per repetition; the figures
+// are the counters.
 
 namespace {
 
 constexpr int kAllSheets = 25;
-
-// One frame's main-thread work. While sheets load, frames come 1/60 s apart as
-// on a screen, so the worker gets its real time; otherwise they follow at once.
-StepTime Frame(TestDriver& game)
-{
-    const auto start = std::chrono::steady_clock::now();
-    const bool loading = engine::TextureCache::getInstance()->getPendingAsyncCount() > 0;
-    const StepTime time = StepTime::Of([&] { game.Step(); });
-    if (loading)
-        std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
-    return time;
-}
-
-double MsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Wall and processor time of the same frames.
-struct Frames
-{
-    FrameTimes wall, cpu;
-    void Add(const StepTime& t)
-    {
-        wall.Add(t.wallMs);
-        cpu.Add(t.cpuMs);
-    }
-};
-
-void Report(benchmark::State& state, const Frames& frames, const std::string& p)
-{
-    state.counters[p + "worst_ms"] = frames.wall.Worst();
-    state.counters[p + "p99_ms"] = frames.wall.Percentile(99);
-    state.counters[p + "over4ms"] = double(frames.wall.Over(4.0));
-    state.counters[p + "cpu_worst_ms"] = frames.cpu.Worst();
-    state.counters[p + "cpu_p99_ms"] = frames.cpu.Percentile(99);
-    state.counters[p + "cpu_over4ms"] = double(frames.cpu.Over(4.0));
-    state.counters[p + "frames"] = double(frames.wall.Count());
-}
 
 } // namespace
 
@@ -74,7 +37,7 @@ static void BM_LoadingSceneSheetFrames(benchmark::State& state)
     RealSizeArt::Folder();   // made before the clock runs
     for (auto _ : state) {
         RealSizeArt art;
-        BenchWorld world(false);
+        BenchWorld world(false, state.range(0) != 0);
         world.Store().setBool("Save_Game_Begin_Cg", false);   // straight from the logo to loading
         world.game.RunScene(SceneLoadingData::scene());
         Frames frames;
@@ -98,27 +61,19 @@ static void BM_LoadingSceneSheetFrames(benchmark::State& state)
         state.counters["load_wall_s"] = MsSince(began) / 1000.0;
     }
 }
-BENCHMARK(BM_LoadingSceneSheetFrames)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+// Argument 0: every picture decoded on the main thread, as before the worker; 1: the worker.
+BENCHMARK(BM_LoadingSceneSheetFrames)->Arg(0)->Arg(1)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 // Level 6 of map 1 (no tutorial, nobody served) from the closing curtain on
 // the home map to 4 s into its result screen, with its save on disk.
 static void BM_HouseLevelCurtainToResultFrames(benchmark::State& state)
 {
     constexpr int kLevel = 6;
-    constexpr int kCurtainCloseFrames = 39;   // the slime is closed on its 40th frame (8/12 s)
     RealSizeArt::Folder();
     for (auto _ : state) {
         RealSizeArt art;
-        BenchWorld world(true);
-        DataReadGame().ClearGoodsLock(1, kLevel, false);
-        world.Store().setInt("Game_Scene_1_Level", kLevel);
-        // The home map's sheets are on view when the curtain closes.
-        for (const auto* list : {&SpriteSheet::HomeSheetList, &SpriteSheet::AreaSheetList(0)})
-            for (const std::string& base : *list)
-                engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
-                    SpriteSheet::FrameFile(base), engine::TextureCache::getInstance()->addImage(SpriteSheet::ImageFile(base)));
-        world.game.RunScene(engine::Scene::create());
-        world.game.Scene()->addChild(SlimeLoading::create(4, 1, kLevel), 999);
+        BenchWorld world(true, state.range(0) != 0);
+        CloseHomeIntoHouseLevel(world, kLevel);
 
         Frames open, closed;
         FrameTimes openBesideSyncs;
@@ -148,7 +103,7 @@ static void BM_HouseLevelCurtainToResultFrames(benchmark::State& state)
         state.counters["reached_result"] = resultFrames >= 0 ? 1 : 0;
     }
 }
-BENCHMARK(BM_HouseLevelCurtainToResultFrames)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HouseLevelCurtainToResultFrames)->Arg(0)->Arg(1)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 // Building a level scene of map 1 headless, with the packaged placeholders.
 static void BM_HouseLevelBuild(benchmark::State& state)

@@ -7,6 +7,11 @@
 #include <cstddef>
 #include <vector>
 
+inline double MsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Main-thread time of single frames, in milliseconds.
 class FrameTimes
 {

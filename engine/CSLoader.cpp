@@ -6,6 +6,7 @@
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "engine/StudioFile.h"
 #include "engine/StudioNode.h"
@@ -42,7 +43,11 @@ Node* Build(const StudioNodeDesc& d, const std::string& source)
     }
     case StudioKind::Label:
         return Label::createWithTTF(d.text, d.font, d.fontSize > 0 ? d.fontSize : 12);
-    case StudioKind::Particle:   // headless: a place holder where the emitter would run
+    case StudioKind::Particle:
+        if (!d.file.empty())
+            return ParticleSystem::create(d.file);
+        Log("studio file %s: particle \"%s\" names no emitter file", source.c_str(), d.name.c_str());
+        break;
     case StudioKind::Node:
         break;
     }

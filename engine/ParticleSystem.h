@@ -1,18 +1,50 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Node.h"
 #include "engine/Value.h"
 
 namespace engine {
 
-// A particle emitter described by a property list. Headless it keeps the
-// emitter's state and its running time; it simulates no particles.
+class Texture2D;
+
+// A particle emitter described by a property list. Its particles live on the
+// frame clock (every frame's update moves them), headless as in a window;
+// their variances draw from the effects' own random sequence
+// (Services::effectRandom), so a run repeats exactly and the game's sequence
+// is never touched. A renderer draws them from getParticles().
 class ParticleSystem : public Node
 {
 public:
     static constexpr float kDurationInfinity = -1;
+    // An end size or end radius of this value keeps the start one.
+    static constexpr float kStartEqualsEnd = -1;
+
+    struct Color
+    {
+        float r = 0, g = 0, b = 0, a = 0;   // 0 to 1
+    };
+    struct Particle
+    {
+        Vec2 pos;          // from where it was born, see localPosition
+        Vec2 startPos;     // the emitter's place at the birth (world or parent space by type)
+        Color color;
+        Color deltaColor;  // per second
+        float size = 0;
+        float deltaSize = 0;
+        float rotation = 0;        // degrees, clockwise
+        float deltaRotation = 0;
+        float timeToLive = 0;
+        Vec2 dir;                  // gravity mode: velocity
+        float radialAccel = 0;
+        float tangentialAccel = 0;
+        float angle = 0;           // radius mode: radians around the emitter
+        float degreesPerSecond = 0;
+        float radius = 0;
+        float deltaRadius = 0;
+    };
     enum class PositionType { FREE, RELATIVE, GROUPED };
     enum class Mode { GRAVITY, RADIUS };
 
@@ -24,7 +56,8 @@ public:
     bool initWithDictionary(const ValueMap& dict);
 
     // Emitting begins at creation; a finite duration ends it by a timer that
-    // runs while the emitter is in a running scene.
+    // runs while the emitter is in a running scene. Particles already born
+    // live their lives out after the emitting stops.
     void start();          // when not emitting: begin again
     void resetSystem();    // begin again from the start of the duration
     void stopSystem();
@@ -72,6 +105,28 @@ public:
     void setTextureFile(const std::string& file) { m_textureFile = file; }
     const std::string& getTextureFile() const { return m_textureFile; }
 
+    void setStartSizeVar(float size) { m_startSizeVar = size; }
+    void setEndSizeVar(float size) { m_endSizeVar = size; }
+    void setStartColorVar(const Color& color) { m_startColorVar = color; }
+    void setEndColorVar(const Color& color) { m_endColorVar = color; }
+    void setSourcePosition(const Vec2& at) { m_sourcePosition = at; }
+    // Radius mode: particles turn around the emitter from a start to an end radius.
+    void setStartRadius(float radius) { m_startRadius = radius; }
+    void setEndRadius(float radius) { m_endRadius = radius; }
+    void setRotatePerSecond(float degrees) { m_rotatePerSecond = degrees; }
+    // Drawn adding light (source alpha, one) rather than over what is below.
+    bool isBlendAdditive() const { return m_additive; }
+    void setBlendAdditive(bool additive) { m_additive = additive; }
+
+    // The particles alive now, and where one stands in the emitter's own space.
+    const std::vector<Particle>& getParticles() const { return m_particles; }
+    int getParticleCount() const { return int(m_particles.size()); }
+    Vec2 localPosition(const Particle& particle) const;
+    // The particle picture (null when none could be loaded: plain squares).
+    Texture2D* getTexture() const { return m_texture; }
+
+    void update(float dt) override;
+
     const std::string& getPlistFile() const { return m_plistFile; }
     // Every key of the property list, for a renderer.
     const ValueMap& getProperties() const { return m_properties; }
@@ -79,8 +134,11 @@ public:
 
 protected:
     ParticleSystem() = default;
+    ~ParticleSystem() override;
 
     void scheduleRemoval();
+    void addParticle();
+    void loadTexture();
 
     std::string m_plistFile;
     ValueMap m_properties;
@@ -105,6 +163,31 @@ protected:
     PositionType m_positionType = PositionType::FREE;
     Mode m_mode = Mode::GRAVITY;
     std::string m_textureFile;
+
+    float m_startSizeVar = 0;
+    float m_endSizeVar = 0;
+    Color m_startColorVar;
+    Color m_endColorVar;
+    float m_startSpin = 0;
+    float m_startSpinVar = 0;
+    float m_endSpin = 0;
+    float m_endSpinVar = 0;
+    Vec2 m_sourcePosition;
+    float m_radialAccel = 0;
+    float m_radialAccelVar = 0;
+    float m_tangentialAccel = 0;
+    float m_tangentialAccelVar = 0;
+    float m_startRadius = 0;
+    float m_startRadiusVar = 0;
+    float m_endRadius = 0;
+    float m_endRadiusVar = 0;
+    float m_rotatePerSecond = 0;
+    float m_rotatePerSecondVar = 0;
+    bool m_additive = false;
+
+    std::vector<Particle> m_particles;
+    float m_emitCounter = 0;
+    Texture2D* m_texture = nullptr;   // retained
 };
 
 } // namespace engine

@@ -12,6 +12,7 @@ struct State
     int64_t simMicros = 0;
     int utcOffset = 0;
     uint64_t randState = 1;
+    uint64_t effectState = 0x9e3779b97f4a7c15ULL;
     Language language = Language::English;
     Size frame{1280, 720};
 };
@@ -75,6 +76,18 @@ int Services::rand()
 void Services::srand(unsigned seed)
 {
     S().randState = seed;
+    S().effectState = 0x9e3779b97f4a7c15ULL ^ seed;
+}
+
+float Services::effectRandom()
+{
+    // xorshift64*: its own state, never the game's.
+    uint64_t& x = S().effectState;
+    x ^= x >> 12;
+    x ^= x << 25;
+    x ^= x >> 27;
+    const uint64_t mixed = x * 2685821657736338717ULL;
+    return float(double(mixed >> 11) / double(1ULL << 53) * 2.0 - 1.0);
 }
 
 Language Services::deviceLanguage() { return S().language; }

@@ -26,6 +26,10 @@ public:
     // C-style generator: rand() in [0, kRandMax]; srand(seed) restarts the sequence.
     static int rand();
     static void srand(unsigned seed);
+    // A second sequence for what only shows (particles), so that how much an
+    // effect draws never moves the game's own sequence; srand restarts it too.
+    // A number in [-1, 1].
+    static float effectRandom();
 
     static Language deviceLanguage();
     static Size frameSize();

@@ -36,7 +36,7 @@ struct StudioNodeDesc
     float fontSize = 0;
     int glyphWidth = 0, glyphHeight = 0;
     int startChar = 0;
-    std::string file;           // particle emitter file, kept for its name only
+    std::string file;           // particle emitter file
 };
 
 struct StudioNumberKey

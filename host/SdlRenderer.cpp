@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/ParticleSystem.h"
 #include "engine/LayerColor.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Slider.h"
@@ -248,6 +249,10 @@ void SdlRenderer::DrawNode(engine::Node* node, const AffineTransform& world)
     if (auto* layer = dynamic_cast<engine::LayerColor*>(node)) {
         const Size size = layer->getContentSize();
         FillRect(Rect(0, 0, size.width, size.height), world, tint);
+        return;
+    }
+    if (auto* particles = dynamic_cast<engine::ParticleSystem*>(node)) {
+        DrawParticles(particles, world, tint);
         return;
     }
     if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
@@ -579,6 +584,35 @@ void SdlRenderer::DrawText(const std::string& text, const TextLook& look, const 
                          look.outlineColor);
     }
     DrawTexturedRect(r.fill, Rect(x, y, w, h), kWhole, world, look.color);
+}
+
+void SdlRenderer::DrawParticles(engine::ParticleSystem* system, const AffineTransform& world, const Color4B& tint)
+{
+    if (tint.a == 0 || system->getParticles().empty())
+        return;
+    engine::Texture2D* picture = system->getTexture();
+    SDL_Texture* texture = picture ? m_textures->Get(picture) : nullptr;
+    const SDL_BlendMode blend = system->isBlendAdditive() ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (texture)
+        SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetRenderDrawBlendMode(m_renderer, blend);
+    static const SDL_FPoint kWhole[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const auto channel = [](float share, uint8_t by) { return uint8_t(std::lround(std::clamp(share, 0.0f, 1.0f) * by)); };
+    for (const engine::ParticleSystem::Particle& p : system->getParticles()) {
+        const Color4B colour(channel(p.color.r, tint.r), channel(p.color.g, tint.g), channel(p.color.b, tint.b),
+                             channel(p.color.a, tint.a));
+        if (colour.a == 0 || p.size <= 0)
+            continue;
+        // A square of the particle's size round its place, turned clockwise by its rotation.
+        const Vec2 at = system->localPosition(p);
+        const float turn = -p.rotation * kPi / 180.0f;
+        const AffineTransform place{std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn), at.x, at.y};
+        const float half = p.size / 2;
+        DrawTexturedRect(texture, Rect(-half, -half, p.size, p.size), kWhole, world.concat(place), colour);
+    }
+    if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawCharMap(engine::Label* label, const AffineTransform& world, const Color4B& tint)

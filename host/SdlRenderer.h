@@ -20,6 +20,7 @@ class SdlTextCache;
 class SdlTextureStore;
 
 namespace engine {
+class ParticleSystem;
 class SpriteFrame;
 class Sprite;
 }
@@ -28,7 +29,7 @@ class Sprite;
 // (ascending global z, then tree order): the director's frame fills the target, the design area is drawn through
 // the director's scale and offset, and what lies outside it stays black, as
 // on a phone. Pictures, colour layers, labels, progress timers, the pictures
-// of buttons and sliders, and the scenes of a fade are drawn; a clipping
+// of buttons and sliders, particles, and the scenes of a fade are drawn; a clipping
 // widget (a scroll view) cuts its subtree to its box.
 class SdlRenderer : private engine::NodeVisitor
 {
@@ -72,6 +73,9 @@ private:
     void DrawProgress(engine::Node* timer, const engine::AffineTransform& world, const engine::Color4B& tint);
     void DrawLabel(engine::Label* label, const engine::AffineTransform& world, const engine::Color4B& tint);
     void DrawCharMap(engine::Label* label, const engine::AffineTransform& world, const engine::Color4B& tint);
+    // Each live particle as its picture (or a square) of its size and colour.
+    void DrawParticles(engine::ParticleSystem* system, const engine::AffineTransform& world,
+                       const engine::Color4B& tint);
     struct TextLook
     {
         std::string_view font;    // the node's own name, alive while it is drawn

@@ -322,6 +322,52 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
+# --- particles ---
+
+def dot_png(size):
+    """A particle picture: a white dot, solid in the middle and fading to
+    clear at its rim (the emitter's colours tint it)."""
+    centre = (size - 1) / 2.0
+
+    def pixel(x, y):
+        d = ((x - centre) ** 2 + (y - centre) ** 2) ** 0.5 / (size / 2.0)
+        alpha = 0 if d >= 1 else int(255 * min(1.0, (1 - d) * 1.6))
+        return (255, 255, 255, alpha)
+    return png_bytes(size, size, pixel)
+
+
+def write_dot_png(path, size=16):
+    return write_bytes(path, dot_png(size))
+
+
+def particle_emitter(texture, colour, speed, life, size, rate, gravity_y=0.0, spread=0.0, angle=90.0,
+                     angle_var=15.0, end_size=None, colour_var=(0, 0, 0, 0), duration=-1.0, additive=False,
+                     end_alpha=0.0, spread_y=4.0, position_type=0):
+    """The property list of a particle emitter in the keys the engine reads:
+    colour (r, g, b, a) 0 to 255 at birth, fading to end_alpha; sizes in
+    points; rate particles a second, each living life seconds."""
+    r, g, b, a = colour
+    vr, vg, vb, va = colour_var
+    return {
+        "maxParticles": int(rate * life * 1.25) + 4, "duration": float(duration), "emitterType": 0,
+        "particleLifespan": float(life), "particleLifespanVariance": life / 4.0,
+        "emissionRate": float(rate), "angle": float(angle), "angleVariance": float(angle_var),
+        "speed": float(speed), "speedVariance": speed / 4.0,
+        "gravityx": 0.0, "gravityy": float(gravity_y),
+        "sourcePositionVariancex": float(spread), "sourcePositionVariancey": float(spread_y),
+        "startParticleSize": float(size),
+        "finishParticleSize": float(size) * 1.6 if end_size is None else float(end_size),
+        "startColorRed": r / 255.0, "startColorGreen": g / 255.0, "startColorBlue": b / 255.0,
+        "startColorAlpha": a / 255.0,
+        "startColorVarianceRed": vr / 255.0, "startColorVarianceGreen": vg / 255.0,
+        "startColorVarianceBlue": vb / 255.0, "startColorVarianceAlpha": va / 255.0,
+        "finishColorRed": r / 255.0, "finishColorGreen": g / 255.0, "finishColorBlue": b / 255.0,
+        "finishColorAlpha": end_alpha / 255.0,
+        "blendFuncSource": 770, "blendFuncDestination": 1 if additive else 771,
+        "positionType": position_type, "textureFileName": texture,
+    }
+
+
 # --- property lists ---
 
 def _plist_value(value, indent):

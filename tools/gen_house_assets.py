@@ -246,30 +246,16 @@ STUDIO = [
 
 # --- particles ---
 
-def particles(texture, colour, speed, life, size, rate, gravity_y, spread):
-    r, g, b, a = colour
-    return {
-        "maxParticles": int(rate * life) + 4, "duration": -1.0, "emitterType": 0,
-        "particleLifespan": life, "particleLifespanVariance": life / 4.0,
-        "emissionRate": float(rate), "angle": 90.0, "angleVariance": 15.0,
-        "speed": float(speed), "speedVariance": speed / 4.0,
-        "gravityx": 0.0, "gravityy": float(gravity_y),
-        "sourcePositionVariancex": float(spread), "sourcePositionVariancey": 4.0,
-        "startParticleSize": float(size), "finishParticleSize": float(size) * 1.6,
-        "startColorRed": r / 255.0, "startColorGreen": g / 255.0, "startColorBlue": b / 255.0,
-        "startColorAlpha": a / 255.0,
-        "finishColorRed": r / 255.0, "finishColorGreen": g / 255.0, "finishColorBlue": b / 255.0,
-        "finishColorAlpha": 0.0,
-        "positionType": 0, "textureFileName": texture,
-    }
-
-
 PARTICLES = [
-    # the grill's embers, its smoke, and the black smoke of a burnt piece
-    ("Plist/kaolu_1.plist", particles("kaolu_1.png", (255, 150, 40, 255), 40, 0.8, 10, 30, 0, 90)),
-    ("Plist/yan_b.plist", particles("yan_b.png", (235, 235, 235, 200), 30, 1.2, 14, 12, 0, 12)),
-    ("Plist/yan_h.plist", particles("yan_h.png", (60, 60, 60, 220), 35, 1.4, 16, 14, 0, 12)),
+    # the grill's fire, its smoke, and the black smoke of a burnt piece
+    ("Plist/kaolu_1.plist", assetlib.particle_emitter("kaolu_1.png", (255, 150, 40, 255), 40, 0.8, 12, 30,
+                                                      spread=90, end_size=4, additive=True)),
+    ("Plist/yan_b.plist", assetlib.particle_emitter("yan_b.png", (235, 235, 235, 180), 30, 1.2, 16, 12,
+                                                    spread=12, end_size=34)),
+    ("Plist/yan_h.plist", assetlib.particle_emitter("yan_h.png", (60, 60, 60, 220), 35, 1.4, 18, 14,
+                                                    spread=12, end_size=38)),
 ]
+PARTICLE_PICTURES = ["Plist/kaolu_1.png", "Plist/yan_b.png", "Plist/yan_h.png"]
 
 
 # --- tutorial texts ---
@@ -431,6 +417,8 @@ def main():
     assetlib.write_studios(root, STUDIO)
     for name, values in PARTICLES:
         assetlib.write_plist(os.path.join(root, name), values)
+    for name in PARTICLE_PICTURES:
+        assetlib.write_dot_png(os.path.join(root, name))
     assetlib.write_teach_texts(root, 1, TEACH_TEXTS)
 
 

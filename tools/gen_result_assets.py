@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the content of the end of a level and of the boss under assets/:
 the pause menu, the win and loss windows of the result screen with their
-stars, titles, defeat figure and double-reward burst, and the boss of the
+stars, titles, defeat figure, double-reward burst and particle effects, and the boss of the
 vortex with its effects, progress icons and rhythm bar (studio files with the
 pictures they show).
 
@@ -158,6 +158,7 @@ def result_parts(win):
     ]
     if win:
         parts += [
+            node("particle", name="Confetti", file=OVER + "confetti.plist", x=0, y=300, z=3),
             button(72, 0, -270, OVER + "btn_double"),
             node(tag=77, name="StarHolder", x=0, y=110),
             node(tag=91, name="TitleHolder", x=0, y=210),
@@ -223,7 +224,8 @@ def video_double():
     burst = node("sprite", name="Double", image=OVER + "double.png",
                  keys=[key(0, scale=0.2, opacity=0), key(10, scale=1.3, opacity=255), key(20, scale=1.0),
                        key(70, opacity=255), key(90, opacity=0)])
-    return node(name="VideoDoubleNode", children=[burst]), [], 90
+    sparks = node("particle", name="Sparks", file=OVER + "sparks.plist", z=1)
+    return node(name="VideoDoubleNode", children=[burst, sparks]), [], 90
 
 
 # --- boss ---
@@ -283,8 +285,26 @@ STUDIO = [
 ] + boss_effects()
 
 
+# The result screen's effects: confetti falling over a won window, sparks
+# flying out of the double-reward burst (half a second of them).
+PARTICLES = [
+    (OVER + "confetti.plist", assetlib.particle_emitter("confetti.png", (250, 200, 90, 255), 60, 3.0, 10, 30,
+                                                        gravity_y=-60, spread=300, angle=-90, angle_var=30,
+                                                        end_size=8, colour_var=(120, 120, 120, 0),
+                                                        end_alpha=200)),
+    (OVER + "sparks.plist", assetlib.particle_emitter("sparks.png", (255, 230, 120, 255), 220, 0.6, 14, 80,
+                                                      angle_var=180, end_size=2, duration=0.5, additive=True,
+                                                      spread_y=0, position_type=2)),
+]
+PARTICLE_PICTURES = [OVER + "confetti.png", OVER + "sparks.png"]
+
+
 def main():
     root = assetlib.assets_root()
+    for name, values in PARTICLES:
+        assetlib.write_plist(os.path.join(root, name), values)
+    for name in PARTICLE_PICTURES:
+        assetlib.write_dot_png(os.path.join(root, name), 12)
     for name, width, height, colour in PICTURES + language_pictures():
         assetlib.write_png(os.path.join(root, name), width, height, colour)
     for name, width, height, chars, colour in NUMBER_FONTS:

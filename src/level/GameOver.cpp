@@ -476,6 +476,7 @@ void GameOver::OverNextButton(engine::Ref* sender, int touchEvent, engine::Sprit
 {
     if (!FollowPress(sender, touchEvent, text, 39))
         return;
+    engine::SettingsStore::Batch batch(Store());
     if (m_map == 1 && m_level == 1)
         GameControl::SetFirebaseFirstId(1);
     WriteHeroExperience(m_scene->heroExpEarned);

@@ -1,5 +1,7 @@
 #include "common/McAudio.h"
 
+#include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,8 @@
 #include "app/GameApplication.h"
 #include "engine/AudioEngine.h"
 #include "engine/SettingsStore.h"
+#include "level/GamePeople.h"
+#include "loading/SceneLoadingData.h"
 
 using engine::AudioEngine;
 
@@ -119,4 +123,47 @@ TEST_F(McAudioTest, VolumesComeFromTheSavedKeys)
     store.setFloat("Game_Music_Volume", 3.0f);   // a damaged save cannot go past full
     McAudio::ApplySavedVolumes();
     EXPECT_FLOAT_EQ(AudioEngine::getBackgroundMusicVolume(), 1.0f);
+}
+
+namespace {
+
+// A package file that a sound player reads as sound: a PCM WAV with samples.
+bool IsSound(const std::string& path)
+{
+    std::ifstream in(std::string(HB_ASSETS_DIR) + "/" + path, std::ios::binary);
+    std::string head(44, '\0');
+    if (!in.read(&head[0], 44))
+        return false;
+    const auto u32 = [&](size_t at) {
+        return uint32_t(uint8_t(head[at])) | uint32_t(uint8_t(head[at + 1])) << 8 |
+               uint32_t(uint8_t(head[at + 2])) << 16 | uint32_t(uint8_t(head[at + 3])) << 24;
+    };
+    return head.compare(0, 4, "RIFF") == 0 && head.compare(8, 8, "WAVEfmt ") == 0 && head.compare(36, 4, "data") == 0 &&
+           u32(40) > 1000;
+}
+
+} // namespace
+
+TEST_F(McAudioTest, EverySoundTheGamePlaysHasItsFile)
+{
+    std::vector<std::string> played;
+    for (int id = 0; id < McAudio::kEffectCount; ++id)
+        played.push_back(McAudio::EffectPath(id));
+    for (int index = 0; index < McAudio::kMusicCount; ++index)
+        played.push_back(McAudio::MusicPath(index));
+    // The voices of every customer kind and of the boss, by what the game asks the player for.
+    AudioEngine::clearCallLog();
+    for (int kind = 0; kind < GamePeople::kKindCount; ++kind) {
+        McAudio::playPeopleEffect(kind, true);
+        McAudio::playPeopleEffect(kind, false);
+    }
+    McAudio::playBossPeopleEffect(true);
+    McAudio::playBossPeopleEffect(false);
+    for (const std::string& call : Calls())
+        played.push_back(call.substr(call.find(' ') + 1));
+    played.push_back(SceneLoadingData::kCartoonMusic);
+    for (const std::string& path : played) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(IsSound(path));
+    }
 }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "PackageFiles.h"
 #include "engine/ParticleSnow.h"
 #include "engine/Scene.h"
+#include "engine/Services.h"
 #include "support/TestDriver.h"
 #include "support/TestLog.h"
 
@@ -150,4 +152,113 @@ TEST_F(ParticleSystemTest, SnowTakesTheKitchensSettings)
     EXPECT_TRUE(snow->isActive());
     EXPECT_FLOAT_EQ(snow->getEmissionRate(), 2);
     EXPECT_EQ(snow->getDescription(), "ParticleSnow");
+}
+
+namespace {
+
+// Straight up at 30 a second from one point, pulled down by 10, one a tenth
+// of a second, each living exactly one second and fading out.
+ValueMap Fountain(int positionType)
+{
+    ValueMap d;
+    d["maxParticles"] = Value(50);
+    d["duration"] = Value(-1.0f);
+    d["emissionRate"] = Value(10.0f);
+    d["particleLifespan"] = Value(1.0f);
+    d["angle"] = Value(90.0f);
+    d["speed"] = Value(30.0f);
+    d["gravityy"] = Value(-10.0f);
+    d["startParticleSize"] = Value(8.0f);
+    d["finishParticleSize"] = Value(16.0f);
+    d["startColorRed"] = Value(1.0f);
+    d["startColorAlpha"] = Value(1.0f);
+    d["finishColorRed"] = Value(1.0f);
+    d["finishColorAlpha"] = Value(0.0f);
+    d["positionType"] = Value(positionType);
+    return d;
+}
+
+ParticleSystem* Emit(Scene* scene, const ValueMap& d)
+{
+    ParticleSystem* emitter = ParticleSystem::createWithTotalParticles(0);
+    emitter->initWithDictionary(d);
+    scene->addChild(emitter);
+    return emitter;
+}
+
+} // namespace
+
+TEST_F(ParticleSystemTest, ParticlesAreBornAtTheRateMoveAndDieAfterTheirLife)
+{
+    ParticleSystem* fountain = Emit(m_game.Scene(), Fountain(2));
+    m_game.StepSeconds(0.5f);
+    EXPECT_NEAR(fountain->getParticleCount(), 5, 1);
+    m_game.StepSeconds(2);
+    EXPECT_NEAR(fountain->getParticleCount(), 10, 1) << "as many born as die";
+
+    // The oldest has flown about a second: up 30 t less 5 t squared.
+    float highest = 0;
+    const ParticleSystem::Particle* oldest = nullptr;
+    for (const ParticleSystem::Particle& p : fountain->getParticles())
+        if (!oldest || p.timeToLive < oldest->timeToLive)
+            oldest = &p;
+    ASSERT_NE(oldest, nullptr);
+    const float t = 1 - oldest->timeToLive;
+    highest = fountain->localPosition(*oldest).y;
+    EXPECT_NEAR(highest, 30 * t - 5 * t * t, 1.0f);
+    EXPECT_NEAR(oldest->color.a, 1 - t, 0.05f) << "fading to the end colour";
+    EXPECT_NEAR(oldest->size, 8 + 8 * t, 0.5f);
+
+    // Stopped, it makes no more; those born live their life out.
+    fountain->stopSystem();
+    m_game.StepSeconds(0.5f);
+    EXPECT_GT(fountain->getParticleCount(), 0);
+    m_game.StepSeconds(0.6f);
+    EXPECT_EQ(fountain->getParticleCount(), 0);
+}
+
+TEST_F(ParticleSystemTest, FreeParticlesStayInTheWorldGroupedOnesMoveWithTheEmitter)
+{
+    struct Case { int type; float shift; };
+    const Case kCases[] = {{0, -100}, {2, 0}};
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.type);
+        ParticleSystem* fountain = Emit(m_game.Scene(), Fountain(c.type));
+        fountain->setPosition(200, 200);
+        m_game.StepSeconds(0.25f);
+        ASSERT_GT(fountain->getParticleCount(), 0);
+        const ParticleSystem::Particle first = fountain->getParticles().front();
+        const Vec2 before = fountain->localPosition(first);
+        fountain->setPosition(300, 200);
+        const Vec2 after = fountain->localPosition(fountain->getParticles().front());
+        EXPECT_NEAR(after.x - before.x, c.shift, 0.01f) << "in the emitter's own space";
+        fountain->removeFromParent();
+    }
+}
+
+TEST_F(ParticleSystemTest, ASeedRepeatsTheParticlesAndLeavesTheGameSequenceAlone)
+{
+    ValueMap spray = Fountain(2);
+    spray["angleVariance"] = Value(40.0f);
+    spray["speedVariance"] = Value(10.0f);
+    spray["particleLifespanVariance"] = Value(0.3f);
+    auto run = [&](bool withParticles) {
+        Services::srand(7);
+        std::vector<float> xs;
+        if (withParticles) {
+            ParticleSystem* fountain = Emit(m_game.Scene(), spray);
+            m_game.StepSeconds(1);
+            for (const ParticleSystem::Particle& p : fountain->getParticles())
+                xs.push_back(p.pos.x);
+            fountain->removeFromParent();
+        } else {
+            m_game.StepSeconds(1);
+        }
+        xs.push_back(float(Services::rand()));   // the game's next draw
+        return xs;
+    };
+    const std::vector<float> first = run(true);
+    EXPECT_EQ(run(true), first);
+    EXPECT_GT(first.size(), 5u);
+    EXPECT_EQ(run(false).back(), first.back()) << "particles draw from their own sequence";
 }

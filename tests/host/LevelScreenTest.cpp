@@ -5,10 +5,12 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
+#include "engine/ParticleSystem.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
 #include "engine/ScratchDir.h"
@@ -16,6 +18,8 @@
 #include "host/HeadlessRunner.h"
 #include "host/ScreenFit.h"
 #include "level/GamePeople.h"
+#include "kitchens/KitchenLayer.h"
+#include "level/GameOver.h"
 #include "level/GameStatus.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
@@ -227,5 +231,68 @@ TEST(LevelScreen, EveryHouseSeatShowsItsFigureOrderAndPatience)
                 }
             }
         }
+    }
+}
+
+namespace {
+
+std::vector<engine::ParticleSystem*> EmittersBelow(engine::Node* root)
+{
+    std::vector<engine::ParticleSystem*> found;
+    std::vector<engine::Node*> open{root};
+    while (!open.empty()) {
+        engine::Node* node = open.back();
+        open.pop_back();
+        if (auto* emitter = dynamic_cast<engine::ParticleSystem*>(node))
+            found.push_back(emitter);
+        for (engine::Node* child : node->getChildren())
+            open.push_back(child);
+    }
+    return found;
+}
+
+// Pixels of the frame an emitter's particles colour.
+int DrawnBy(engine::ParticleSystem* emitter)
+{
+    std::string error;
+    FrameCapture::Pixels shown, hidden;
+    EXPECT_TRUE(FrameCapture::Capture(nullptr, &shown, &error)) << error;
+    emitter->setVisible(false);
+    EXPECT_TRUE(FrameCapture::Capture(nullptr, &hidden, &error)) << error;
+    emitter->setVisible(true);
+    return CountChanged(shown, hidden, PixelBox{0, 0, shown.width, shown.height});
+}
+
+} // namespace
+
+TEST(LevelScreen, GrillFireSmokeAndTheResultConfettiAreDrawn)
+{
+    LevelFixture fixture;
+    fixture.WriteKitchen(1, 10);
+    fixture.WriteLevel(1, 4, 300, 10, 20, 30, {{1, 0, 0, 100, 0}});
+    fixture.Game().RunScene(SceneGame::scene(1, 4, 5));
+    SceneGame* level = LevelFixture::LevelOf(fixture.Game().Scene());
+    ASSERT_NE(level, nullptr);
+    fixture.StepTo(SceneGame::kServingStart + 0.5f);
+    fixture.Game().Tap(Vec2(122, 290));   // meat on the grill: it smokes
+    fixture.Game().StepSeconds(2);
+
+    const std::vector<engine::ParticleSystem*> kitchen = EmittersBelow(level->GetKitchenLayer());
+    ASSERT_GE(kitchen.size(), 2u) << "the grill's fire and the piece's smoke";
+    for (engine::ParticleSystem* emitter : kitchen) {
+        SCOPED_TRACE(emitter->getDescription());
+        EXPECT_GT(emitter->getParticleCount(), 5);
+        EXPECT_GT(DrawnBy(emitter), 50);
+    }
+
+    engine::Node* result = GameOver::create(level, 50);
+    ASSERT_NE(result, nullptr);
+    level->addChild(result, SceneGame::kResultZ);
+    fixture.Game().StepSeconds(1.5f);
+    const std::vector<engine::ParticleSystem*> effects = EmittersBelow(result);
+    ASSERT_FALSE(effects.empty()) << "a won window throws confetti";
+    for (engine::ParticleSystem* emitter : effects) {
+        SCOPED_TRACE(emitter->getDescription());
+        EXPECT_GT(DrawnBy(emitter), 50);
     }
 }

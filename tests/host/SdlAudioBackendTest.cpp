@@ -11,6 +11,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/PackageFiles.h"
 #include "host/SdlAudioBackend.h"
+#include "support/PackageRoot.h"
 #include "support/TestDriver.h"
 
 using engine::AudioEngine;
@@ -128,4 +129,18 @@ TEST_F(SdlAudioBackendTest, MusicPlayedOnceReportsItsEnd)
     StepUntil([] { return false; }, 0.3);
     EXPECT_TRUE(AudioEngine::isBackgroundMusicPlaying());
     EXPECT_EQ(AudioEngine::getBackgroundMusicPath(), "sfx/long.wav");
+}
+
+TEST_F(SdlAudioBackendTest, ThePackagesSoundsPlayUnderTheNamesTheGameUses)
+{
+    PackageRoot package;
+    // A missing or unreadable file would be over on the next frame.
+    const unsigned effect = AudioEngine::playEffect("sfx/01_GameScene/trash.mp3");
+    m_driver.Step(2);
+    EXPECT_TRUE(AudioEngine::isEffectPlaying(effect));
+    EXPECT_TRUE(StepUntil([&] { return !AudioEngine::isEffectPlaying(effect); })) << "a short effect ends";
+
+    AudioEngine::playBackgroundMusic("sfx/BGM/Bgm_Game.mp3", false);
+    StepUntil([] { return false; }, 0.3);
+    EXPECT_TRUE(AudioEngine::isBackgroundMusicPlaying()) << "the loop runs for seconds";
 }

@@ -12,6 +12,7 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
+#include "engine/ParticleSystem.h"
 #include "engine/PackageFiles.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
@@ -698,6 +699,40 @@ TEST_F(SdlRendererTest, GlobalZDrawsANodeAboveAnotherBranchYetInsideItsClip)
     EXPECT_EQ(Hex(At(pixels, clipped, Vec2(10, 20))), Hex(kRed));
     EXPECT_EQ(Hex(At(pixels, clipped, Vec2(50, 20))), Hex(kBlue));
     EXPECT_EQ(Hex(At(pixels, below, Vec2(30, 20))), Hex(kBlue));
+}
+
+TEST_F(SdlRendererTest, ParticlesShowWhereTheEngineMovedThem)
+{
+    engine::Scene* scene = NewScene();
+    engine::ValueMap d;
+    d["maxParticles"] = engine::Value(30);
+    d["emissionRate"] = engine::Value(10.0f);
+    d["particleLifespan"] = engine::Value(2.0f);
+    d["angle"] = engine::Value(90.0f);
+    d["speed"] = engine::Value(60.0f);
+    d["startParticleSize"] = engine::Value(12.0f);
+    for (const char* end : {"startColor", "finishColor"}) {
+        d[std::string(end) + "Red"] = engine::Value(1.0f);
+        d[std::string(end) + "Green"] = engine::Value(0.0f);
+        d[std::string(end) + "Blue"] = engine::Value(0.0f);
+        d[std::string(end) + "Alpha"] = engine::Value(1.0f);
+    }
+    d["positionType"] = engine::Value(2);
+    engine::ParticleSystem* fountain = engine::ParticleSystem::createWithTotalParticles(0);
+    fountain->initWithDictionary(d);
+    fountain->setPosition(640, 200);
+    scene->addChild(fountain);
+    m_driver.StepSeconds(1.5f);
+    ASSERT_GT(fountain->getParticleCount(), 10);
+
+    // No picture: each particle a square of its colour, centred where it is.
+    const FrameCapture::Pixels pixels = Draw();
+    for (const engine::ParticleSystem::Particle& p : fountain->getParticles())
+        EXPECT_TRUE(Near(At(pixels, fountain, fountain->localPosition(p)), kRed, 20))
+            << Hex(At(pixels, fountain, fountain->localPosition(p)));
+    EXPECT_EQ(Hex(At(pixels, fountain, Vec2(-100, 40))), Hex(kBackgroundRgba));
+    EXPECT_EQ(CountDifferent(pixels, Rect(640 - 20, 200 + 60 * 1.5f + 12, 40, 60), kBackgroundRgba), 0)
+        << "none beyond where the first has flown";
 }
 
 TEST_F(SdlRendererTest, APictureStillDecodingDrawsNothingUntilItsPixelsAreIn)

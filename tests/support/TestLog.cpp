@@ -19,3 +19,18 @@ bool TestLog::Contains(const std::string& text) const
             return true;
     return false;
 }
+
+std::vector<std::string> TestLog::MissingContent() const
+{
+    static const char* const kSigns[] = {"cannot load image", "not found", "no sprite frame", "studio file",
+                                         "has no animation", "not built from that file", "has no holder",
+                                         "has no picture", "has no number"};
+    std::vector<std::string> missing;
+    for (const std::string& line : m_lines)
+        for (const char* sign : kSigns)
+            if (line.find(sign) != std::string::npos) {
+                missing.push_back(line);
+                break;
+            }
+    return missing;
+}

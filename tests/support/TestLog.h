@@ -11,6 +11,9 @@ public:
     ~TestLog();
     const std::vector<std::string>& Lines() const { return m_lines; }
     bool Contains(const std::string& text) const;
+    // Lines that tell of something the package lacks: a picture, frame, font,
+    // studio file, animation or a tagged node a screen looks for.
+    std::vector<std::string> MissingContent() const;
     void Clear() { m_lines.clear(); }
 private:
     std::vector<std::string> m_lines;

@@ -26,17 +26,6 @@ engine::SettingsStore& Store()
     return *engine::SettingsStore::getInstance();
 }
 
-// Log lines that tell of a file the package lacks.
-std::vector<std::string> MissingFiles(const TestLog& log)
-{
-    std::vector<std::string> missing;
-    for (const std::string& line : log.Lines())
-        if (line.find("cannot load image") != std::string::npos || line.find("not found") != std::string::npos ||
-            line.find("no sprite frame") != std::string::npos || line.find("studio file") != std::string::npos)
-            missing.push_back(line);
-    return missing;
-}
-
 engine::Rect WorldBox(const engine::Node* node)
 {
     const engine::Size size = node->getContentSize();
@@ -69,11 +58,11 @@ TEST(HomeContent, EveryPictureStudioFileAndTextTheHomeScreensNameIsThere)
             home.Game().StepSeconds(0.2f);
         }
     }
-    EXPECT_EQ(MissingFiles(log), std::vector<std::string>{});
+    EXPECT_EQ(log.MissingContent(), std::vector<std::string>{});
 
     // The screens still to come, each with a window of its own.
-    for (const char* name : {"BuyUnLockLayer", "MapLuckLayer", "KitchenUnlockLayer", "OtherButtonLayer_Rate",
-                             "OtherButtonLayer_Award", "HomePayBag", "HomeEarnings", "HomeTask", "HomeWatchTv",
+    for (const char* name : {"KitchenUnlockLayer", "OtherButtonLayer_Rate",
+                             "OtherButtonLayer_Award", "HomePayBag", "HomeEarnings", "HomeWatchTv",
                              "HomeSettingLayer", "HomeExitLayer", "ChooseKitchen", "ChooseDecotate"})
         EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(PlaceholderLayer::PictureOf(name))) << name;
 }

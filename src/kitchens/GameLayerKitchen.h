@@ -41,8 +41,9 @@ public:
     virtual void FoodMaterialTouch(engine::Vec2 point, bool drop) = 0;
     // Whatever is still held flies back to its home.
     void TouchEndFoodBreak(const engine::Vec2& point);
-    // Charges half the summed price of the held item's parts (truncating).
-    void TrashRecycleMoney();
+    // Charges half the summed price of the held item's parts (truncating);
+    // a map whose trash is free does nothing here.
+    virtual void TrashRecycleMoney();
     // 0 idle loop, 1 opening once, 2 closing then idle.
     void SetTrashAct(int kind);
 

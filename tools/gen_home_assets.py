@@ -121,7 +121,6 @@ PLACEHOLDERS = [
     ("OtherButtonLayer_Award", 560, 320, (250, 226, 120), "Video award granted. Tap to close"),
     ("HomePayBag", 560, 320, (240, 160, 90), "Pay bag: coming soon. Tap to close"),
     ("HomeEarnings", 560, 320, (240, 200, 100), "Timed earnings: coming soon. Tap to close"),
-    ("HomeTask", 560, 320, (140, 196, 240), "Daily tasks: coming soon. Tap to close"),
     ("HomeWatchTv", 560, 320, (170, 140, 236), "Video gifts: coming soon. Tap to close"),
     ("HomeSettingLayer", 560, 320, (180, 190, 200), "Settings: coming soon. Tap to close"),
     ("HomeExitLayer", 560, 320, (220, 170, 160), "Leave the game? Coming soon. Tap to stay"),
@@ -253,7 +252,7 @@ def main():
     for slot in range(1, 8):
         name = "SceneHome/ChooseLevels/Name_level_%d.png" % slot
         assetlib.write_bytes(os.path.join(root, name),
-                             assetlib.labelled_png(300, 50, (250, 230, 190), "Map %d %s" % (slot, MAPS[slot - 1][0])))
+                             assetlib.labelled_png(176, 44, (250, 230, 190), "Map %d %s" % (slot, MAPS[slot - 1][0])))
     for pressed, name in enumerate(["Button_1.png", "Button_2.png"]):
         plus_button(os.path.join(root, "SelectLevel/StatusBar", name), 250, 50, (250, 200, 60), pressed)
     for name, width, height, chars, colour in NUMBER_FONTS:

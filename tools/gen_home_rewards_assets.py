@@ -13,7 +13,6 @@ Run from anywhere: python3 tools/gen_home_rewards_assets.py [assets-dir]"""
 
 import os
 import plistlib
-import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -262,6 +261,128 @@ def merged_dictionary(path, own):
     return {k: entries[k] for k in sorted(entries)}
 
 
+# --- daily tasks ---
+
+TASK = "SceneHome/Task/"
+DONE = COMMUNAL + "SigninTrueRes/"
+
+WINDOWS += [
+    (TASK + "task_bg.png", 780, 540, (238, 216, 176), "Daily tasks"),
+    (TASK + "task_base.png", 780, 24, (170, 120, 76), ""),
+    (TASK + "price_bg.png", 110, 40, (120, 92, 66), ""),
+]
+PICTURES += [
+    (TASK + "button_clear.png", 60, 60, (220, 80, 70), "X"),
+    (TASK + "button_base.png", 140, 90, (200, 160, 110), ""),
+    (TASK + "button_top.png", 140, 90, (250, 200, 120), ""),
+    (TASK + "info_finish.png", 150, 50, (110, 190, 70), "Claim!"),
+    (TASK + "info_pro.png", 240, 22, (110, 200, 80), ""),
+    (TASK + "task_null.png", 500, 120, (220, 210, 190), "No map here is open yet"),
+    (TASK + "price_0.png", 40, 40, (130, 200, 246), "Gem"),
+    (TASK + "price_1.png", 40, 40, (140, 220, 120), "XP"),
+    (TASK + "price_2.png", 40, 40, (246, 206, 90), "Coin"),
+    (TASK + "price_3.png", 40, 40, (236, 150, 200), "Frag"),
+    (DONE + "done.png", 84, 64, (90, 180, 80), "Done"),
+    ("SceneHome/ChooseLevels/Name_level_8.png", 176, 44, (250, 230, 190), "Map 8 Soon"),
+    ("SceneHome/ChooseLevels/Name_level_9.png", 176, 44, (250, 230, 190), "Map 9 Soon"),
+    ("SceneHome/ChooseLevels/Name_level_10.png", 176, 44, (250, 230, 190), "Map 10 Soon"),
+]
+# Icons the level number or nothing is written over: name in a corner.
+WINDOWS += [(TASK + "Task_Kind_0/S_Task_%d.png" % m, 90, 90, MAP_COLOURS[m], "%s levels" % MAP_NAMES[m])
+            for m in range(6)]
+WINDOWS += [(TASK + "Task_Kind_0/S_Task_5_N.png", 90, 90, (120, 90, 140), "City night levels")]
+PICTURES += [(TASK + "Task_Kind_1/P_Task_0.png", 90, 90, (246, 206, 90), "Coins")]
+PICTURES += [(TASK + "Task_Kind_1/P_Task_%d.png" % k, 90, 90,
+              (40 + ((k - 1) * 53) % 200, 120, 90 + ((k - 1) * 29) % 150), "Guest %d" % (k - 1))
+             for k in range(1, 13)]
+
+# The kitchen events each map's third task counts, in the six languages.
+MAP_TASKS = [
+    [["Serve drinks", "上饮料", "上飲料", "ドリンクを出す", "음료 서빙", "Getränke servieren"],
+     ["Serve from the belt", "从传送带上菜", "從輸送帶上菜", "ベルトから出す", "벨트에서 서빙", "Vom Band servieren"],
+     ["Grill meat", "烤肉", "烤肉", "肉を焼く", "고기 굽기", "Fleisch grillen"],
+     ["Grill dragon skewers", "烤龙串", "烤龍串", "ドラゴン串を焼く", "드래곤 꼬치 굽기", "Drachenspieße grillen"],
+     ["Fry fries", "炸薯条", "炸薯條", "ポテトを揚げる", "감자튀김 튀기기", "Pommes frittieren"]],
+    [["Serve stews", "上炖菜", "上燉菜", "シチューを出す", "스튜 서빙", "Eintöpfe servieren"],
+     ["Serve at the tables", "在餐桌上菜", "在餐桌上菜", "テーブルに出す", "테이블에 서빙", "An den Tischen servieren"],
+     ["Serve tea", "上茶", "上茶", "お茶を出す", "차 서빙", "Tee servieren"],
+     ["Serve milk", "上牛奶", "上牛奶", "ミルクを出す", "우유 서빙", "Milch servieren"]],
+    [["Catch fish", "钓鱼", "釣魚", "魚を釣る", "물고기 낚기", "Fische fangen"],
+     ["Catch octopus", "钓章鱼", "釣章魚", "タコを釣る", "문어 낚기", "Kraken fangen"],
+     ["Use fire magic", "使用火焰魔法", "使用火焰魔法", "炎の魔法を使う", "불 마법 쓰기", "Feuermagie wirken"],
+     ["Use ice magic", "使用冰冻魔法", "使用冰凍魔法", "氷の魔法を使う", "얼음 마법 쓰기", "Eismagie wirken"],
+     ["Serve seafood plates", "上海鲜拼盘", "上海鮮拼盤", "海鮮の皿を出す", "해산물 접시 서빙", "Meeresteller servieren"]],
+    [["Refill potions", "补充药水", "補充藥水", "ポーションを補充", "물약 채우기", "Tränke auffüllen"],
+     ["Fill the apple jar", "装满苹果罐", "裝滿蘋果罐", "リンゴの瓶を満たす", "사과 병 채우기", "Apfelglas füllen"],
+     ["Fill the berry jar", "装满莓果罐", "裝滿莓果罐", "ベリーの瓶を満たす", "베리 병 채우기", "Beerenglas füllen"],
+     ["Fill the lemon jar", "装满柠檬罐", "裝滿檸檬罐", "レモンの瓶を満たす", "레몬 병 채우기", "Zitronenglas füllen"],
+     ["Bake pies", "烤派", "烤派", "パイを焼く", "파이 굽기", "Kuchen backen"],
+     ["Serve potions", "上药水", "上藥水", "ポーションを出す", "물약 서빙", "Tränke servieren"]],
+    [["Grill beef", "烤牛肉", "烤牛肉", "牛肉を焼く", "소고기 굽기", "Rind grillen"],
+     ["Grill chicken", "烤鸡肉", "烤雞肉", "鶏肉を焼く", "닭고기 굽기", "Huhn grillen"],
+     ["Use a skill book", "使用技能书", "使用技能書", "スキル本を使う", "기술서 쓰기", "Ein Zauberbuch nutzen"],
+     ["Roll seaweed", "卷海苔", "捲海苔", "のりを巻く", "김 말기", "Algen rollen"],
+     ["Bake bread", "烤面包", "烤麵包", "パンを焼く", "빵 굽기", "Brot backen"],
+     ["Serve board dishes", "上砧板菜", "上砧板菜", "まな板料理を出す", "도마 요리 서빙", "Brettgerichte servieren"]],
+    [["Serve fire plates", "上火焰拼盘", "上火焰拼盤", "炎の皿を出す", "불꽃 접시 서빙", "Feuerteller servieren"],
+     ["Serve ice plates", "上冰霜拼盘", "上冰霜拼盤", "氷の皿を出す", "얼음 접시 서빙", "Eisteller servieren"],
+     ["Serve thunder plates", "上雷电拼盘", "上雷電拼盤", "雷の皿を出す", "번개 접시 서빙", "Donnerteller servieren"]],
+]
+PICTURES += [(TASK + "Task_Kind_2/Task_Scene_%d/task_s_%d.png" % (m, k), 90, 90, MAP_COLOURS[m], texts[0])
+             for m, tasks in enumerate(MAP_TASKS) for k, texts in enumerate(tasks)]
+
+TASK_TEXTS = {}
+TASK_TEXTS.update(assetlib.per_language("Lang_%d_Task_Teach", [
+    "Finish these tasks today for rewards! Every open map has three new ones each day.",
+    "完成今天的任务就能领奖！每张开放的地图每天都有三个新任务。",
+    "完成今天的任務就能領獎！每張開放的地圖每天都有三個新任務。",
+    "今日のタスクを終えると報酬がもらえます！開いたマップごとに毎日3つ。",
+    "오늘의 임무를 마치면 보상을 받아요! 열린 지도마다 매일 세 개씩.",
+    "Erledige heutige Aufgaben für Belohnungen! Jede offene Karte hat täglich drei neue."]))
+TASK_TEXTS.update(assetlib.per_language("Lang_%d_Task_Level_0", [
+    "Win this level", "通关这一关", "通關這一關", "このレベルをクリア", "이 레벨 클리어", "Dieses Level gewinnen"]))
+TASK_TEXTS.update(assetlib.per_language("Lang_%d_Task_People_0", [
+    "Earn coins in levels", "在关卡中赚金币", "在關卡中賺金幣", "レベルでコインを稼ぐ", "레벨에서 코인 벌기",
+    "Münzen in Levels verdienen"]))
+TASK_TEXTS.update(assetlib.per_language("Lang_%d_Task_People_1", [
+    "Serve these guests", "服务这些客人", "服務這些客人", "このお客さんに出す", "이 손님 서빙", "Diese Gäste bedienen"]))
+for m, tasks in enumerate(MAP_TASKS):
+    for k, texts in enumerate(tasks):
+        for language, text in enumerate(texts):
+            TASK_TEXTS["Lang_%d_Task_Scene_%d_%d" % (language, m, k)] = text
+
+
+def task_top(path):
+    """The board's header: a solid band with the countdown over the top half,
+    see-through below, so the first row stays in view."""
+    width, height, solid = 780, 130, 62
+    pixels = bytearray(width * height * 4)
+    pixels[:width * solid * 4] = bytes((176, 126, 80, 255)) * (width * solid)
+    assetlib.write_bytes(path, assetlib.pixels_png(width, height, pixels))
+
+
+def task_row(path):
+    """A task's row, with the dark groove its white progress text and bar lie in."""
+    width, height = 740, 150
+    pixels = assetlib.labelled_pixels(width, height, (250, 238, 214), "")
+    groove = bytes((120, 84, 56, 255))
+    # The bar (240 x 22) stands at (323, 43) from the bottom left.
+    for y in range(height - 55, height - 31):
+        for x in range(202, 444):
+            pixels[(y * width + x) * 4:(y * width + x) * 4 + 4] = groove
+    assetlib.write_bytes(path, assetlib.pixels_png(width, height, pixels))
+
+
+def task_done():
+    """The stamp of a claimed task."""
+    stamp = node("sprite", name="Done", image=DONE + "done.png",
+                 keys=[key(0, scale=2.0, opacity=0), key(12, scale=0.9, opacity=255), key(18, scale=1.0)])
+    return node(children=[stamp], name="SigninTrueAct"), [], 18
+
+
+STUDIO += [(COMMUNAL + "SigninTrueAct.csb", task_done)]
+
+
 def main():
     root = assetlib.assets_root()
     for name, width, height, colour, text in PICTURES:
@@ -272,6 +393,9 @@ def main():
     for name, width, height, colour in GLOWS:
         assetlib.write_bytes(os.path.join(root, name), assetlib.solid_png(width, height, colour))
     assetlib.write_studios(root, STUDIO)
+    task_top(os.path.join(root, TASK, "task_top.png"))
+    task_row(os.path.join(root, TASK, "info_bg.png"))
+    assetlib.write_plist(os.path.join(root, "GameFonts/GameTask.xml"), TASK_TEXTS)
     info = os.path.join(root, "GameFonts/GameLevelInfo.xml")
     assetlib.write_plist(info, merged_dictionary(info, LEVEL_INFO))
 

@@ -1,12 +1,14 @@
 // The home rewards' share of the package: every picture, studio file, text
 // and tagged node the award pop-ups, the hero level-up, the map unlocking
-// and the lucky box look for is there, in both scripts of pictures.
+// the lucky box and the daily tasks look for is there, in both scripts of
+// pictures, and every task that can be drawn has its target and texts.
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "common/GameControl.h"
 #include "engine/CSLoader.h"
 #include "engine/PropertyList.h"
 #include "engine/Sprite.h"
@@ -15,6 +17,7 @@
 #include "home/ControlGetCurrencyLayer.h"
 #include "home/HeroUpLayer.h"
 #include "home/HomeStatusBar.h"
+#include "home/HomeTask.h"
 #include "support/HomeFixture.h"
 #include "support/TestLog.h"
 #include "worldmap/BuyUnLockLayer.h"
@@ -92,6 +95,30 @@ TEST(HomeRewardsContent, EveryPictureStudioFileAndTaggedNodeTheRewardScreensName
             game.StepSeconds(3.0f);
             luck->ShowBoxLayer();
         }
+
+        // The task board of each area with every kind of task once, claimed and claimable.
+        for (int area : {0, 1}) {
+            for (int map = 1; map <= HomeTask::kTaskMaps; ++map)
+                for (int slot = 0; slot < 3; ++slot)
+                    GameControl::SetIntDataInfoValue(HomeTask::kPlanKey, 1000, map, slot);
+            for (int round = 0; round < 20; ++round) {
+                for (int i = 0; i < HomeTask::kTaskMaps; ++i) {
+                    GameControl::SetIntDataInfoValue(HomeTask::kKindKey, round, i + 1, 0);
+                    GameControl::SetIntDataInfoValue(
+                        HomeTask::kKindKey, HomeTask::kCustomerKinds[i][round % HomeTask::kCustomerKindCount[i]],
+                        i + 1, 1);
+                    GameControl::SetIntDataInfoValue(HomeTask::kKindKey, round % HomeTask::kMapTaskKindCount[i],
+                                                     i + 1, 2);
+                    Store().setBool(engine::StringFormat(HomeTask::kFinishKey, i + 1, 2), round % 2 == 0);
+                }
+                Store().setInt("Game_Select_Scene_ID", area);
+                HomeTask* board = HomeTask::create(scene->GetStatusBar(), false);
+                scene->addChild(board, SceneSelectLevel::kZHomePopup);
+                game.Step();
+                board->removeFromParent();
+            }
+        }
+        Store().setInt("Game_Select_Scene_ID", 0);
     }
     EXPECT_EQ(log.MissingContent(), std::vector<std::string>{});
 
@@ -102,6 +129,33 @@ TEST(HomeRewardsContent, EveryPictureStudioFileAndTaggedNodeTheRewardScreensName
             ASSERT_TRUE(info.count(name)) << name;
             EXPECT_FALSE(info.at(name).empty()) << name;
         }
+}
+
+TEST(HomeRewardsContent, EveryTaskThatCanBeDrawnHasATargetAndEveryTextIsThere)
+{
+    HomeFixture home;
+    HomeFixture::OpenLevels(1, 1);
+    HomeTask* tasks = HomeTask::create(nullptr, true);
+    const auto texts = engine::PropertyList::readStringDictionary("GameFonts/GameTask.xml");
+    auto has = [&texts](const std::string& key) { return texts.count(key) && !texts.at(key).empty(); };
+    for (int language = 0; language < 6; ++language) {
+        SCOPED_TRACE(language);
+        const std::string lang = "Lang_" + std::to_string(language) + "_Task_";
+        for (const char* key : {"Teach", "Level_0", "People_0", "People_1"})
+            EXPECT_TRUE(has(lang + key)) << key;
+        for (int i = 0; i < HomeTask::kTaskMaps; ++i)
+            for (int kind = 0; kind < HomeTask::kMapTaskKindCount[i]; ++kind)
+                EXPECT_TRUE(has(lang + "Scene_" + std::to_string(i) + "_" + std::to_string(kind))) << i << kind;
+    }
+    for (int i = 0; i < HomeTask::kTaskMaps; ++i) {
+        SCOPED_TRACE(i);
+        for (int kind = 0; kind < 20; ++kind)
+            EXPECT_GT(tasks->Target(i, HomeTask::kSlotLevel, kind), 0) << kind;
+        for (int k = 0; k < HomeTask::kCustomerKindCount[i]; ++k)
+            EXPECT_GT(tasks->Target(i, HomeTask::kSlotCustomer, HomeTask::kCustomerKinds[i][k]), 0) << k;
+        for (int kind = 0; kind < HomeTask::kMapTaskKindCount[i]; ++kind)
+            EXPECT_GT(tasks->Target(i, HomeTask::kSlotMap, kind), 0) << kind;
+    }
 }
 
 TEST(HomeRewardsContent, TheLuckyBoxOpeningHoldsItsTwelveItemsAndItsSparkle)

@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include "common/GameControl.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/PropertyList.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "home/HomeStatusBar.h"
+#include "home/HomeTask.h"
 #include "support/EffectsPlayed.h"
 #include "support/HomeFixture.h"
 #include "support/TestLog.h"
@@ -94,6 +96,7 @@ TEST_F(BuyUnLockTest, ShowsTheRowOfItsMapAndBuysWithExactlyEnough)
     EXPECT_EQ(home->GetLevelSprite(2)->getResourceName(), "SelectLevel/Map_Area/level_2.png")
         << "the map turns open without a rebuild";
     EXPECT_FALSE(layer->GetBuyButton()->isEnabled()) << "a purchase happens once";
+    EXPECT_NE(GameControl::GetIntDataInfoValue(HomeTask::kBonusKey, -1, 3), -1) << "today's tasks of the new map";
     m_home.Game().StepSeconds(0.5f);
     EXPECT_EQ(HomeFixture::CountOf<BuyUnLockLayer>(home), 0);
     EXPECT_TRUE(Hints().empty());

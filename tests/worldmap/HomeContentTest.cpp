@@ -62,7 +62,7 @@ TEST(HomeContent, EveryPictureStudioFileAndTextTheHomeScreensNameIsThere)
 
     // The screens still to come, each with a window of its own.
     for (const char* name : {"KitchenUnlockLayer", "OtherButtonLayer_Rate",
-                             "OtherButtonLayer_Award", "HomePayBag", "HomeEarnings", "HomeTask", "HomeWatchTv",
+                             "OtherButtonLayer_Award", "HomePayBag", "HomeEarnings", "HomeWatchTv",
                              "HomeSettingLayer", "HomeExitLayer", "ChooseKitchen", "ChooseDecotate"})
         EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(PlaceholderLayer::PictureOf(name))) << name;
 }

@@ -250,7 +250,6 @@ TEST_F(WorldMapTest, EveryButtonOpensAScreenThatNamesItselfAndCloses)
         {"SettingsButton", PlaceholderLayer::PictureOf("HomeSettingLayer"), SceneSelectLevel::kZHomePopup},
         {"RateButton", PlaceholderLayer::PictureOf("OtherButtonLayer_Rate"), SceneSelectLevel::kZPopup},
         {"FeatureButton0", PlaceholderLayer::PictureOf("HomeEarnings"), SceneSelectLevel::kZHomePopup},
-        {"FeatureButton1", PlaceholderLayer::PictureOf("HomeTask"), SceneSelectLevel::kZHomePopup},
         {"FeatureButton3", PlaceholderLayer::PictureOf("HomeWatchTv"), SceneSelectLevel::kZHomePopup},
     };
     for (const Case& c : cases) {

@@ -4,23 +4,18 @@
 #include "support/PackageRoot.h"
 #include "support/TestDriver.h"
 
-// The result screen's window file: read and parsed again, as every
-// createNode and createTimeline did, against the parse kept for the run.
-
-static void BM_StudioFileReadAndParse(benchmark::State& state)
+// The result screen's window file. Argument 0: read and parsed again, as
+// every createNode and createTimeline did; 1: the parse kept for the run.
+static void BM_StudioFileRead(benchmark::State& state)
 {
     TestDriver game;
     PackageRoot root;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(engine::StudioFile::read("GameAct/GameOver/VictoryLayer.csb"));
+    const char* file = "GameAct/GameOver/VictoryLayer.csb";
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            benchmark::DoNotOptimize(engine::StudioFile::read(file));
+        else
+            benchmark::DoNotOptimize(engine::StudioFile::load(file));
+    }
 }
-BENCHMARK(BM_StudioFileReadAndParse)->Unit(benchmark::kMicrosecond);
-
-static void BM_StudioFileParsedOnce(benchmark::State& state)
-{
-    TestDriver game;
-    PackageRoot root;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(engine::StudioFile::load("GameAct/GameOver/VictoryLayer.csb"));
-}
-BENCHMARK(BM_StudioFileParsedOnce)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StudioFileRead)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -96,6 +96,7 @@ _GLYPHS = {
     "+": "00000 00100 00100 11111 00100 00100 00000", ".": "00000 00000 00000 00000 00000 01100 01100",
     "/": "00001 00001 00010 00100 01000 10000 10000", ":": "00000 01100 01100 00000 01100 01100 00000",
     " ": "00000 00000 00000 00000 00000 00000 00000", "?": "01110 10001 00001 00010 00100 00000 00100",
+    ">": "10000 01000 00100 00010 00100 01000 10000", "$": "00100 01111 10100 01110 00101 11110 00100",
 }
 _GLYPH_W, _GLYPH_H = 5, 7
 _MAX_TEXT_SCALE = 5
@@ -236,6 +237,18 @@ def labelled_png(width, height, rgba, name, breaks="_-/"):
     return pixels_png(width, height, labelled_pixels(width, height, rgba, name, breaks))
 
 
+def text_pixels(width, height, text, ink=(30, 30, 30, 255), background=(255, 255, 255, 0)):
+    """RGBA rows (no filter bytes) of text alone on a plain background, see-through by default."""
+    pixels = bytearray(bytes(_rgba(background)) * (width * height))
+    _draw_text(pixels, width, height, text, _rgba(ink))
+    return pixels
+
+
+def text_png(width, height, text, ink=(30, 30, 30, 255)):
+    """A see-through picture holding only its text: a word laid over another picture."""
+    return pixels_png(width, height, text_pixels(width, height, text, ink))
+
+
 def placeholder_name(path):
     """What a placeholder shows: its file name without the extension."""
     return os.path.splitext(os.path.basename(path))[0]
@@ -358,6 +371,18 @@ def plist_text(dictionary):
 
 def write_plist(path, dictionary):
     return write_text(path, plist_text(dictionary))
+
+
+def merge_plist(path, own_key, entries):
+    """Writes entries into the dictionary at path; its keys that own_key (a
+    compiled pattern) matches are this writer's and are replaced, the other
+    writers' keys stay as they are."""
+    kept = {}
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            kept = {k: v for k, v in plistlib.load(f).items() if not own_key.match(k)}
+    kept.update(entries)
+    return write_plist(path, {k: kept[k] for k in sorted(kept)})
 
 
 def per_language(key_pattern, texts):

@@ -116,7 +116,6 @@ NUMBER_FONTS = [
 
 # The windows of the screens still to come: (name, width, height, colour, text).
 PLACEHOLDERS = [
-    ("KitchenUnlockLayer", 560, 320, (226, 200, 150), "New stations: coming soon. Tap to close"),
     ("OtherButtonLayer_Rate", 560, 320, (250, 210, 130), "Rate the game: coming soon. Tap to close"),
     ("OtherButtonLayer_Award", 560, 320, (250, 226, 120), "Video award granted. Tap to close"),
     ("HomePayBag", 560, 320, (240, 160, 90), "Pay bag: coming soon. Tap to close"),
@@ -124,7 +123,6 @@ PLACEHOLDERS = [
     ("HomeWatchTv", 560, 320, (170, 140, 236), "Video gifts: coming soon. Tap to close"),
     ("HomeSettingLayer", 560, 320, (180, 190, 200), "Settings: coming soon. Tap to close"),
     ("HomeExitLayer", 560, 320, (220, 170, 160), "Leave the game? Coming soon. Tap to stay"),
-    ("ChooseKitchen", 860, 300, (240, 190, 150), "Kitchen upgrades: coming soon"),
     ("ChooseDecotate", 860, 300, (210, 180, 236), "Decorations: coming soon"),
 ]
 
@@ -261,7 +259,8 @@ def main():
         assetlib.write_bytes(os.path.join(root, "SceneHome/Placeholder", name + ".png"),
                              assetlib.labelled_png(width, height, colour, text))
     assetlib.write_studios(root, STUDIO)
-    assetlib.write_plist(os.path.join(root, "GameFonts/GameTeachHome.xml"),
+    # The kitchen panel's texts share the dictionary (tools/gen_kitchen_panel_assets.py).
+    assetlib.merge_plist(os.path.join(root, "GameFonts/GameTeachHome.xml"), re.compile(r"^tap_here_to_enter_\d+$"),
                          assetlib.per_language("tap_here_to_enter_%d", TAP_HERE))
     info = os.path.join(root, "GameFonts/GameLevelInfo.xml")
     assetlib.write_plist(info, level_info(info))

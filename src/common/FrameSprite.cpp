@@ -11,6 +11,15 @@ engine::Sprite* FrameSprite::Create(const std::string& name)
     return engine::Sprite::create(name);
 }
 
+engine::Sprite* FrameSprite::AddTo(engine::Node* parent, const std::string& name, int z, const engine::Vec2& position)
+{
+    engine::Sprite* picture = Create(name);
+    picture->setPosition(position);
+    if (parent)
+        parent->addChild(picture, z);
+    return picture;
+}
+
 void FrameSprite::Change(engine::Sprite* sprite, const std::string& name)
 {
     if (!sprite)

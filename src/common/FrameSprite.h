@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "engine/Types.h"
+
 namespace engine {
 class Button;
+class Node;
 class Sprite;
 }
 
@@ -13,6 +16,8 @@ class FrameSprite
 {
 public:
     static engine::Sprite* Create(const std::string& name);
+    // Create, placed at position and added to parent at z.
+    static engine::Sprite* AddTo(engine::Node* parent, const std::string& name, int z, const engine::Vec2& position);
     // Shows another picture on an existing sprite by the same rule.
     static void Change(engine::Sprite* sprite, const std::string& name);
     // A button on the same rule, decided by the normal picture; an empty

@@ -245,6 +245,12 @@ int GameControl::CurrentLanguageId()
     return id >= 0 && id < DataGame::kLanguageCount ? id : 0;
 }
 
+bool GameControl::UsesChineseArt()
+{
+    const int language = CurrentLanguageId();
+    return language == 1 || language == 2;
+}
+
 int GameControl::GetNowTimeStamp()
 {
     return ToInt32(uint32_t(uint64_t(engine::Services::time())));

@@ -36,6 +36,8 @@ public:
 
     // Int "Game_Language_String", read as 0 (English) outside the six languages.
     static int CurrentLanguageId();
+    // Simplified and traditional Chinese read the "_cn" pictures.
+    static bool UsesChineseArt();
 
     // Calendar seconds truncated to 32 bits, as every stamp is stored.
     static int GetNowTimeStamp();

@@ -332,7 +332,10 @@ void HomeStatusBar::ShowNeedMoreCoinOrDiamond(int kind)
     GameControl::LabelMoveHintTextVanish(hint);
 }
 
-void HomeStatusBar::GoShopLayer(engine::Ref* /*sender*/, int /*kind*/) {}
+void HomeStatusBar::GoShopLayer(engine::Ref* /*sender*/, int kind)
+{
+    engine::Log("no shop to open for kind %d", kind);
+}
 
 void HomeStatusBar::VungleSuccMsgHdlrStatus(int kind, int amount)
 {

@@ -50,20 +50,6 @@ std::string Picture(const char* name)
     return std::string(kFolder) + name;
 }
 
-bool UsesChineseArt()
-{
-    const int language = GameControl::CurrentLanguageId();
-    return language == 1 || language == 2;
-}
-
-engine::Sprite* AddPicture(engine::Node* parent, const std::string& file, int z, const engine::Vec2& position)
-{
-    engine::Sprite* picture = FrameSprite::Create(file);
-    picture->setPosition(position);
-    parent->addChild(picture, z);
-    return picture;
-}
-
 } // namespace
 
 ChooseLevelLayer* ChooseLevelLayer::create(int map, int tab, bool flag, HomeStatusBar* statusBar)
@@ -134,7 +120,7 @@ void ChooseLevelLayer::CreateBoard()
     m_board->setPosition(m_visibleSize.width / 2, 360);
     addChild(m_board, 1);
     McAnimation::CreateOpenWin(m_board, true);
-    AddPicture(m_board, Picture("board_t.png"), 100, {474, 408});
+    FrameSprite::AddTo(m_board, Picture("board_t.png"), 100, {474, 408});
 
     m_closeButton = FrameSprite::CreateButton(Picture("Close_1.png"), Picture("Close_2.png"));
     m_closeButton->setName("CloseButton");
@@ -142,14 +128,14 @@ void ChooseLevelLayer::CreateBoard()
     m_closeButton->addClickEventListener([this](engine::Ref*) { ClearLayerButton(); });
     m_board->addChild(m_closeButton, 101);
 
-    m_titleSprite = AddPicture(m_board, engine::StringFormat("SceneHome/ChooseLevels/Name_level_%d.png", m_map), 2,
-                               {475, 448});
+    m_titleSprite = FrameSprite::AddTo(
+        m_board, engine::StringFormat("SceneHome/ChooseLevels/Name_level_%d.png", m_map), 2, {475, 448});
     m_titleSprite->setName("Title");
 }
 
 void ChooseLevelLayer::CreateTabBar()
 {
-    engine::Sprite* bar = AddPicture(m_board, Picture("board_d.png"), 100, {470, 26});
+    engine::Sprite* bar = FrameSprite::AddTo(m_board, Picture("board_d.png"), 100, {470, 26});
     // The bar lies over the list's lowest row: a tap on it, on a disabled tab
     // too, must not start a level hidden beneath.
     engine::Widget* cover = engine::Widget::create();
@@ -171,12 +157,12 @@ void ChooseLevelLayer::CreateTabBar()
 
 void ChooseLevelLayer::CreateHints()
 {
-    const std::string text = UsesChineseArt() ? "GameTeach/hint_text_1.png" : "GameTeach/hint_text_0.png";
+    const std::string text = GameControl::UsesChineseArt() ? "GameTeach/hint_text_1.png" : "GameTeach/hint_text_0.png";
     for (size_t i = 0; i < m_upgradeHints.size(); ++i) {
-        engine::Sprite* hint = AddPicture(m_board, "GameTeach/hint_bg.png", 101, kHintPoints[i]);
+        engine::Sprite* hint = FrameSprite::AddTo(m_board, "GameTeach/hint_bg.png", 101, kHintPoints[i]);
         hint->setName(i == 0 ? "KitchenHint" : "DecorationHint");
         hint->setVisible(false);
-        AddPicture(hint, text, -1, {50, 45});
+        FrameSprite::AddTo(hint, text, -1, {50, 45});
         m_upgradeHints[i] = hint;
         m_hintShown[i] = false;
     }
@@ -299,10 +285,10 @@ void ChooseLevelLayer::SetLayerName(int tab)
         title = engine::StringFormat("SceneHome/ChooseLevels/Name_level_%d.png", m_map);
         break;
     case kTabKitchen:
-        title = Picture(UsesChineseArt() ? "Name_kitchen_cn.png" : "Name_kitchen.png");
+        title = Picture(GameControl::UsesChineseArt() ? "Name_kitchen_cn.png" : "Name_kitchen.png");
         break;
     case kTabDecorations:
-        title = Picture(UsesChineseArt() ? "Name_decoration_cn.png" : "Name_decoration.png");
+        title = Picture(GameControl::UsesChineseArt() ? "Name_decoration_cn.png" : "Name_decoration.png");
         break;
     default:
         return;
@@ -345,7 +331,7 @@ void ChooseLevelLayer::CreateChooseLevel()
 
     const int top = SceneSelectLevel::TopOpenLevel(m_map);
     const std::string open = Picture("level_bg.png");
-    const std::string locked = Picture(UsesChineseArt() ? "level_u_cn.png" : "level_u.png");
+    const std::string locked = Picture(GameControl::UsesChineseArt() ? "level_u_cn.png" : "level_u.png");
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             const int level = kColumns * r + c + 1;
@@ -357,10 +343,10 @@ void ChooseLevelLayer::CreateChooseLevel()
             m_levelScroll->addChild(button, 2);
             m_levelButtons[size_t(level - 1)] = button;
 
-            AddPicture(button, Picture("star_bg.png"), 2, {76, 130});
+            FrameSprite::AddTo(button, Picture("star_bg.png"), 2, {76, 130});
             const int stars = SavedStars(m_map, level);
             for (int j = 0; j < stars; ++j)
-                AddPicture(button, Picture("star_level.png"), 3, kStarPoints[j])->setName("Star");
+                FrameSprite::AddTo(button, Picture("star_level.png"), 3, kStarPoints[j])->setName("Star");
             if (!isOpen)
                 continue;
             engine::Label* number = engine::Label::createWithCharMap("NumBer/Kitchen_Unlevel.png", 46, 50, '/');

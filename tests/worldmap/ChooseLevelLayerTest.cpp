@@ -46,6 +46,8 @@ protected:
     ChooseLevelLayer* Open(int map, int tab, int mapOneTop)
     {
         HomeFixture::OpenLevels(1, mapOneTop);
+        // The kitchen tutorial would take every tap over the kitchen tab: it has tests of its own.
+        Store().setBool("Save_Teach_Data_10", false);
         SceneSelectLevel* home = m_home.Enter(1, 3);
         ChooseLevelLayer* list = ChooseLevelLayer::create(map, tab, false, home->GetStatusBar());
         home->addChild(list, SceneSelectLevel::kZPopup);

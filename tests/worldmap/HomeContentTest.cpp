@@ -61,9 +61,8 @@ TEST(HomeContent, EveryPictureStudioFileAndTextTheHomeScreensNameIsThere)
     EXPECT_EQ(log.MissingContent(), std::vector<std::string>{});
 
     // The screens still to come, each with a window of its own.
-    for (const char* name : {"KitchenUnlockLayer", "OtherButtonLayer_Rate",
-                             "OtherButtonLayer_Award", "HomePayBag", "HomeEarnings", "HomeWatchTv",
-                             "HomeSettingLayer", "HomeExitLayer", "ChooseKitchen", "ChooseDecotate"})
+    for (const char* name : {"OtherButtonLayer_Rate", "OtherButtonLayer_Award", "HomePayBag", "HomeEarnings",
+                             "HomeWatchTv", "HomeSettingLayer", "HomeExitLayer", "ChooseDecotate"})
         EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(PlaceholderLayer::PictureOf(name))) << name;
 }
 

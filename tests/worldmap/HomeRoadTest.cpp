@@ -1,7 +1,7 @@
 // The road a new player walks: the start button, the world map, map 1's
 // level list, level 1 played with the real house kitchen and won, and the
-// way home onto the kitchen tab, whose levels now show the stars and the
-// next level open.
+// way home onto the kitchen tab, its tutorial's two upgrades, then the
+// levels, which now show the stars and the next level open.
 
 #include <memory>
 #include <string>
@@ -29,6 +29,7 @@
 #include "support/LevelBot.h"
 #include "worldmap/ChooseKitchen.h"
 #include "worldmap/ChooseLevelLayer.h"
+#include "worldmap/KitchenTeachLayer.h"
 #include "worldmap/KitchenUnlockLayer.h"
 #include "worldmap/SceneSelectLevel.h"
 
@@ -157,10 +158,30 @@ TEST(HomeRoad, StartToLevelAndBack)
         EXPECT_EQ(HomeFixture::CountOf<KitchenUnlockLayer>(home), 0);
     }
 
-    // The levels tab: level 1's new stars, level 2 open, level 3 still locked.
+    // The kitchen tutorial: its welcome, the plates' upgrade, the grill, its upgrade.
+    const int wonCoins = Store().getInt(HomeStatusBar::kCoinKey, 0);
+    EXPECT_GT(wonCoins, coins);
+    ASSERT_NE(HomeFixture::ChildAt<KitchenTeachLayer>(home->GetStatusBar(), 151), nullptr);
+    ChooseKitchen* panel = list->GetKitchenPanel();
+    for (const engine::Node* target : {static_cast<const engine::Node*>(nullptr),
+                                       static_cast<const engine::Node*>(panel->GetUpgradeButton()),
+                                       static_cast<const engine::Node*>(panel->GetCell(1)),
+                                       static_cast<const engine::Node*>(panel->GetUpgradeButton())}) {
+        if (target)
+            game.Tap(target);
+        else
+            game.Tap(engine::Vec2(640, 360));
+        game.StepSeconds(0.5f);
+    }
+    EXPECT_EQ(Store().getInt("Game_Big1_Goods0_Save_Level", 0), 1);
+    EXPECT_EQ(Store().getInt("Game_Big1_Goods1_Save_Level", 0), 1);
+    EXPECT_EQ(Store().getInt(HomeStatusBar::kCoinKey, 0), wonCoins - 150 - 300);
+
+    // The levels tab ends it: level 1's new stars, level 2 open, level 3 still locked.
     game.Tap(list->GetTabButton(ChooseLevelLayer::kTabLevels));
     game.StepSeconds(0.2f);
     ASSERT_EQ(list->GetCurrentTab(), ChooseLevelLayer::kTabLevels);
+    EXPECT_EQ(HomeFixture::ChildAt<KitchenTeachLayer>(home->GetStatusBar(), 151), nullptr);
     const int stars = Store().getInt("Game_Scene_1_Level_1_StarNum", 0);
     EXPECT_EQ(stars, result.stars);
     EXPECT_GE(stars, 1);
@@ -170,7 +191,6 @@ TEST(HomeRoad, StartToLevelAndBack)
     EXPECT_EQ(shown, stars);
     EXPECT_NE(list->GetLevelButton(2)->getChildByName("Number"), nullptr);
     EXPECT_EQ(list->GetLevelButton(3)->getChildByName("Number"), nullptr);
-    EXPECT_GT(Store().getInt(HomeStatusBar::kCoinKey, 0), coins);
     EXPECT_EQ(home->GetStatusBar()->GetCoinLabel()->getString(),
               std::to_string(Store().getInt(HomeStatusBar::kCoinKey, 0)));
 }

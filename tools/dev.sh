@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libsqlite3-dev libpugixml-dev libpng-dev
+          libsqlite3-dev libpugixml-dev libpng-dev nlohmann-json3-dev
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
           fonts-dejavu-core fonts-noto-cjk
           xvfb xdotool python3)

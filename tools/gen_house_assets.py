@@ -114,6 +114,7 @@ PICTURES = [
     ("GameAct/Scene_1_Act/MofaRes/circle.png", 200, 110, "MAGIC CIRCLE"),
     ("GameAct/Scene_1_Act/MofaRes/spark.png", 60, 60, ""),
     ("GameAct/NewTeachAct/TeachArrowsRes/arrows.png", 80, 60, ">>"),
+    ("GameTeach/finger.png", 50, 70, "TAP"),
 ]
 
 # A plate and the parts of its dish share one picture size, and every part
@@ -235,12 +236,21 @@ def teach_arrows():
     return node(children=[arrows], name="TeachArrowsAct2"), [("normal", 0, 40)], 40
 
 
+def finger():
+    """The pointing finger: it taps at its point, down and up twice a second."""
+    tip = node("sprite", name="Finger", image="GameTeach/finger.png", x=20, y=-40,
+               keys=[key(0, x=20, y=-40, scale=1.0), key(15, x=12, y=-28, scale=0.9),
+                     key(30, x=20, y=-40, scale=1.0)])
+    return node(children=[tip], name="FingerNode"), [("normal", 0, 30)], 30
+
+
 STUDIO = [
     ("GameAct/Communal/TrashAct.csb", trash_can),
     ("GameAct/Scene_1_Act/MofaAct.csb", magic_circle),
     ("GameAct/Communal/LazhuAct.csb", candle),
     ("GameAct/Communal/ElfinAct.csb", elfin),
     ("GameAct/NewTeachAct/TeachArrowsAct2.csb", teach_arrows),
+    ("GameAct/FingerAct/FingerNode.csb", finger),
 ]
 
 

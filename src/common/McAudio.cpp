@@ -1,6 +1,7 @@
 #include "common/McAudio.h"
 
 #include "app/GameApplication.h"
+#include "common/Utils.h"
 #include "engine/AudioEngine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -28,18 +29,6 @@ namespace {
 
 constexpr const char* kBgmKey = "BGM";
 constexpr const char* kSoundKey = "Sound";
-
-// Shows the node that matches the flag and takes the other one out without
-// cleanup, so either can come back later.
-void SwapOnOff(bool on, engine::Node* parent, engine::Node* onNode, engine::Node* offNode)
-{
-    engine::Node* shown = on ? onNode : offNode;
-    engine::Node* hidden = on ? offNode : onNode;
-    if (hidden && hidden->getParent())
-        hidden->removeFromParentAndCleanup(false);
-    if (parent && shown && !shown->getParent())
-        parent->addChild(shown);
-}
 
 } // namespace
 
@@ -180,7 +169,7 @@ void McAudio::ToggleBGM()
 void McAudio::ToggleBGM(engine::Node* parent, engine::Node* onNode, engine::Node* offNode)
 {
     ToggleBGM();
-    SwapOnOff(GameApplication::enableBGM, parent, onNode, offNode);
+    Utils::SwapOnOff(GameApplication::enableBGM, parent, onNode, offNode);
 }
 
 void McAudio::ToggleSoundEffect()
@@ -192,7 +181,7 @@ void McAudio::ToggleSoundEffect()
 void McAudio::ToggleSoundEffect(engine::Node* parent, engine::Node* onNode, engine::Node* offNode)
 {
     ToggleSoundEffect();
-    SwapOnOff(GameApplication::enableSoundEffectt, parent, onNode, offNode);
+    Utils::SwapOnOff(GameApplication::enableSoundEffectt, parent, onNode, offNode);
 }
 
 void McAudio::ApplySavedVolumes()

@@ -364,3 +364,28 @@ TEST(GameLayerHouse, DecorationsShowTheirPlacedPictureOrTheStandIn)
         EXPECT_EQ(named("id_4.png"), c.id4);
     }
 }
+
+TEST(GameLayerHouseFinger, AFingerPointsAtOnePlaceAtATime)
+{
+    HouseLevel house;
+    ASSERT_NE(house.Start(4, {{1, 0, 0, 100, 0}}), nullptr);
+    GameLayerHouse* kitchen = house.House();
+    kitchen->AddOrRemoveFinger(true, engine::Vec2(578, 59));
+    engine::Node* finger = kitchen->GetFinger();
+    ASSERT_NE(finger, nullptr);
+    EXPECT_EQ(finger->getParent(), kitchen->GetBg2());
+    EXPECT_EQ(finger->getPosition(), engine::Vec2(578, 59));
+    EXPECT_FALSE(finger->getChildren().empty()) << "the finger picture taps there";
+
+    kitchen->AddOrRemoveFinger(true, engine::Vec2(122, 290));
+    EXPECT_EQ(TestDriver::Find(kitchen->GetBg2(), "Finger") , kitchen->GetFinger());
+    int fingers = 0;
+    for (engine::Node* child : kitchen->GetBg2()->getChildren())
+        fingers += child->getName() == "Finger" ? 1 : 0;
+    EXPECT_EQ(fingers, 1);
+    EXPECT_EQ(kitchen->GetFinger()->getPosition(), engine::Vec2(122, 290));
+
+    kitchen->AddOrRemoveFinger(false);
+    EXPECT_EQ(kitchen->GetFinger(), nullptr);
+    EXPECT_EQ(TestDriver::Find(kitchen->GetBg2(), "Finger"), nullptr);
+}

@@ -106,9 +106,7 @@ bool BarbecueGoodsBread::IfTouchGoodsMain(const engine::Vec2& point)
         TeachShowInfoBg(true);
         McAudio::playEffect(21);
         BarbecueGoodsPanzi* plates = FindGoods<BarbecueGoodsPanzi>();
-        const int plate = plates ? plates->FirstPlateWithoutMain() : -1;
-        if (plate != -1) {
-            plates->PanziAddMaterial(plate, kFries);
+        if (plates && plates->PanziClickMainFood(kFries) != -1) {
             m_movePortion = p;
             DeleteChips();
         } else {

@@ -15,6 +15,8 @@ const char* const kEmptyWater = "GameScene/MovGoods/Pingzi/w_null.png";
 const engine::Vec2 kWaterAnchor(0.5f, 0.37f);
 const engine::Vec2 kWaterAt(34, 32);
 constexpr int kFirstDrink = 13;
+// A ready bottle under a dust about to drop grows this much.
+constexpr float kHoverScale = 1.1f;
 
 engine::FiniteTimeAction* SwirlAct()
 {
@@ -115,18 +117,45 @@ bool BarbecueGoodsDrink::ClickPingzi(int dust)
         return false;
     }
     for (int b = 0; b < m_num; ++b) {
-        Bottle& bottle = m_bottles[size_t(b)];
-        if (bottle.state != kReady)
+        if (m_bottles[size_t(b)].state != kReady)
             continue;
-        McAudio::playEffect(20);
-        bottle.state = kFilled + dust;
-        bottle.bottle->setScale(1);
-        FrameSprite::Change(bottle.water, engine::StringFormat("GameScene/MovGoods/Pingzi/w_%d.png", dust));
-        RunPingziColourAct(b);
-        bottle.dish = kFirstDrink + dust;
+        FillBottle(b, dust);
         return true;
     }
     return false;
+}
+
+void BarbecueGoodsDrink::FillBottle(int b, int dust)
+{
+    Bottle& bottle = m_bottles[size_t(b)];
+    McAudio::playEffect(20);
+    bottle.state = kFilled + dust;
+    bottle.bottle->setScale(1);
+    FrameSprite::Change(bottle.water, engine::StringFormat("GameScene/MovGoods/Pingzi/w_%d.png", dust));
+    RunPingziColourAct(b);
+    bottle.dish = kFirstDrink + dust;
+}
+
+bool BarbecueGoodsDrink::TouchPingzi(const engine::Vec2& point, bool drop, int dust)
+{
+    if (dust < 0 || dust > 2)
+        return false;
+    int under = -1;
+    for (int b = 0; b < m_num; ++b) {
+        Bottle& bottle = m_bottles[size_t(b)];
+        if (!bottle.bottle)
+            continue;
+        const bool hit = under == -1 && bottle.state == kReady && GameControl::IfRectTouch(bottle.touch, point);
+        if (hit)
+            under = b;
+        if (bottle.state == kReady)
+            bottle.bottle->setScale(hit && !drop ? kHoverScale : 1.0f);
+    }
+    if (under == -1)
+        return false;
+    if (drop)
+        FillBottle(under, dust);
+    return true;
 }
 
 void BarbecueGoodsDrink::RunPingziColourAct(int b)

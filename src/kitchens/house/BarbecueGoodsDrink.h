@@ -26,6 +26,9 @@ public:
     bool IfTouchGoodsMain(const engine::Vec2& point);
     // Fills the first ready bottle with dust 0 to 2; false when none is ready.
     bool ClickPingzi(int dust);
+    // A dust over a bottle: the ready bottle under the point lights up, and
+    // with drop takes the dust; false when no ready bottle is there.
+    bool TouchPingzi(const engine::Vec2& point, bool drop, int dust);
     // The held bottle was served or trashed; nothing when no bottle is held.
     void DeleteDrink();
     // The held bottle has flown back to its place: nothing is held any more.
@@ -57,6 +60,8 @@ private:
     };
 
     bool ValidBottle(int bottle) const { return bottle >= 0 && bottle < m_num; }
+    // A ready bottle takes dust d: its drink, its colour and a splash.
+    void FillBottle(int bottle, int dust);
 
     std::array<Bottle, kPlaceMax> m_bottles{};
     int m_num = 0;

@@ -181,10 +181,7 @@ void BarbecueGoodsOven::RoastStateChange(float /*dt*/)
                 place.pro->runAction(engine::ProgressFromTo::create(badTime, 0, 100));
             }
             McAudio::playEffect(14);
-            auto* tint = engine::RepeatForever::create(engine::Sequence::create(
-                engine::TintTo::create(0.5f, 255, 170, 170), engine::TintTo::create(0.5f, 255, 255, 255)));
-            tint->setTag(kTintTag);
-            place.item->runAction(tint);
+            RoastChangeColor(s);
             place.state = kRipe;
             place.timer = 0;
             FrameSprite::Change(place.item, PiecePicture(place.kind, 1));
@@ -194,11 +191,7 @@ void BarbecueGoodsOven::RoastStateChange(float /*dt*/)
                 m_trashTeachPending = false;
                 m_kitchen->TeachTrashCreate();
             }
-            if (place.proBg) {
-                place.proBg->removeFromParent();
-                place.proBg = nullptr;
-                place.pro = nullptr;
-            }
+            DeleteProBecue(s);
             McAudio::playEffect(22);
             place.item->stopAllActionsByTag(kTintTag);
             place.item->setColor(engine::Color3B(255, 255, 255));
@@ -235,9 +228,7 @@ bool BarbecueGoodsOven::IfTouchGoodsMain(const engine::Vec2& point)
         TeachAddTouchStep();
         McAudio::playEffect(21);
         BarbecueGoodsPanzi* plates = FindGoods<BarbecueGoodsPanzi>();
-        const int plate = plates ? plates->FirstPlateWithoutMain() : -1;
-        if (plate != -1) {
-            plates->PanziAddMaterial(plate, place.kind);
+        if (plates && plates->PanziClickMainFood(place.kind) != -1) {
             DeleteRoast();
         } else {
             McAudio::playEffect(18);
@@ -303,6 +294,50 @@ int BarbecueGoodsOven::GetPlaceKind(int place) const
 engine::Sprite* BarbecueGoodsOven::GetItemSprite(int place) const
 {
     return ValidPlace(place) ? m_places[size_t(place)].item : nullptr;
+}
+
+void BarbecueGoodsOven::RoastChangeColor(int s)
+{
+    if (!ValidPlace(s) || !m_places[size_t(s)].item)
+        return;
+    engine::Sprite* item = m_places[size_t(s)].item;
+    item->stopAllActionsByTag(kTintTag);
+    auto* tint = engine::RepeatForever::create(engine::Sequence::create(engine::TintTo::create(0.5f, 255, 170, 170),
+                                                                        engine::TintTo::create(0.5f, 255, 255, 255)));
+    tint->setTag(kTintTag);
+    item->runAction(tint);
+}
+
+void BarbecueGoodsOven::StopProBecue(int s)
+{
+    if (ValidPlace(s) && m_places[size_t(s)].pro)
+        m_places[size_t(s)].pro->stopAllActions();
+}
+
+void BarbecueGoodsOven::DeleteProBecue(int s)
+{
+    if (!ValidPlace(s))
+        return;
+    Place& place = m_places[size_t(s)];
+    if (place.proBg)
+        place.proBg->removeFromParent();
+    place.proBg = nullptr;
+    place.pro = nullptr;
+}
+
+void BarbecueGoodsOven::DeleteSmokAct(int s)
+{
+    if (!ValidPlace(s))
+        return;
+    Place& place = m_places[size_t(s)];
+    if (place.smoke)
+        place.smoke->removeFromParent();
+    place.smoke = nullptr;
+}
+
+engine::Node* BarbecueGoodsOven::GetSmoke(int s) const
+{
+    return ValidPlace(s) ? m_places[size_t(s)].smoke : nullptr;
 }
 
 engine::ProgressTimer* BarbecueGoodsOven::GetProgress(int place) const

@@ -38,6 +38,14 @@ public:
     // After a fly-back: the held piece is back on its place.
     void RecoverRoastState();
     void RoastStateChange(float dt);
+    // A ripe piece's warning: it tints for ever between pink and white.
+    void RoastChangeColor(int place);
+    // The place's countdown stands still where it is.
+    void StopProBecue(int place);
+    // The place's countdown goes, its background too.
+    void DeleteProBecue(int place);
+    // The smoke over the place's piece goes.
+    void DeleteSmokAct(int place);
 
     // Seconds to ripen: shorter while a cooking tutorial runs.
     float CookTime() const;
@@ -47,6 +55,7 @@ public:
     engine::Sprite* GetItemSprite(int place) const;
     // The place's cook or burn countdown, null when it shows none.
     engine::ProgressTimer* GetProgress(int place) const;
+    engine::Node* GetSmoke(int place) const;
     int GetHeldPlace() const { return m_moveRoast; }
     bool IsTickRunning() const;
 

@@ -172,6 +172,16 @@ bool BarbecueGoodsPanzi::PanziTouch(const engine::Vec2& point, bool drop, int ma
     return true;
 }
 
+int BarbecueGoodsPanzi::PanziClickMainFood(int main)
+{
+    if (main < 4 || main > 6)
+        return -1;
+    const int plate = FirstPlateWithoutMain();
+    if (plate != -1)
+        PanziAddMaterial(plate, main);
+    return plate;
+}
+
 void BarbecueGoodsPanzi::PanziAddMaterial(int plateIndex, int material)
 {
     if (!ValidPlate(plateIndex) || !m_plates[size_t(plateIndex)].inUse || material < 4 || material > kGreen) {

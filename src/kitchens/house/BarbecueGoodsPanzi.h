@@ -30,6 +30,9 @@ public:
     // A topping over a plate: highlight, and with drop the plate takes it.
     bool PanziTouch(const engine::Vec2& point, bool drop, int material);
     void PanziAddMaterial(int plate, int material);
+    // A main part (4, 5, 6) onto the first plate in use without one; the plate
+    // that took it, or -1 when none could.
+    int PanziClickMainFood(int main);
     // A ball (0 to 2) over a plate: highlight, and with drop the plate is tagged.
     bool PanziTouchTag(const engine::Vec2& point, bool drop, int ball);
     // Empties the held plate's place; nothing when no plate is held.

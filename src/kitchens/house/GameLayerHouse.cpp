@@ -33,6 +33,9 @@
 namespace {
 
 constexpr const char* kMagicActFile = "GameAct/Scene_1_Act/MofaAct.csb";
+constexpr const char* kFingerActFile = "GameAct/FingerAct/FingerNode.csb";
+// Above the stations and the held items, under the tutorial bubble.
+constexpr int kFingerZ = 55;
 constexpr const char* kBelt = "GameScene/Conveyor/csd_1.png";
 constexpr float kTwelfth = 1.0f / 12;
 constexpr float kSixth = 1.0f / 6;
@@ -595,6 +598,20 @@ bool GameLayerHouse::HeldFlyBack(FlyBack& fly)
 }
 
 // --- the conveyor belt ---
+
+void GameLayerHouse::AddOrRemoveFinger(bool add, const engine::Vec2& at)
+{
+    if (m_finger) {
+        m_finger->removeFromParent();
+        m_finger = nullptr;
+    }
+    if (!add || !m_bg2)
+        return;
+    m_finger = GameControl::ReturnStudioNode(kFingerActFile, at);
+    m_finger->setName("Finger");
+    m_bg2->addChild(m_finger, kFingerZ);
+    GameControl::StudioNodePlay(kFingerActFile, m_finger, true);
+}
 
 void GameLayerHouse::CreateConveyor()
 {

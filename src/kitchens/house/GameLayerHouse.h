@@ -69,6 +69,9 @@ public:
     void CreateDecotateUI();
     void CreateGoodsFunction();
     void CreateOtherGoods();
+    // A finger pointing at a layout point of the kitchen (add), or none any more.
+    void AddOrRemoveFinger(bool add, const engine::Vec2& at = engine::Vec2());
+    engine::Node* GetFinger() const { return m_finger; }
 
     // The belt.
     void CreateConveyor();
@@ -141,4 +144,5 @@ private:
     engine::Node* m_magicAct = nullptr;         // on bg_2
     engine::Node* m_dropAct = nullptr;          // on bg_2
     TeachHouseLayer* m_teach = nullptr;         // on bg_2
+    engine::Node* m_finger = nullptr;           // on bg_2, null when none points
 };

@@ -174,3 +174,25 @@ TEST(BarbecueGoodsDrink, AnEmptyReadyBottleCanBeLiftedButServesNothing)
     EXPECT_FALSE(fixture.drink->ClickPingzi(3));
     EXPECT_TRUE(log.Contains("dust 3"));
 }
+
+TEST(BarbecueGoodsDrink, ADustDroppedOnAReadyBottleFillsThatBottle)
+{
+    DrinkFixture fixture(2);
+    BarbecueGoodsDrink* drink = fixture.drink;
+    fixture.Game().StepSeconds(2.5f);
+    ASSERT_EQ(drink->GetBottleState(1), BarbecueGoodsDrink::kReady);
+    // Hovering lights the bottle up and fills nothing.
+    EXPECT_TRUE(drink->TouchPingzi(kBottle[1], false, 2));
+    EXPECT_FLOAT_EQ(drink->GetBottleSprite(1)->getScale(), 1.1f);
+    EXPECT_EQ(drink->GetBottleDish(1), -1);
+    // Dropped on the second bottle: that one takes it, not the first ready one.
+    EXPECT_TRUE(drink->TouchPingzi(kBottle[1], true, 2));
+    EXPECT_EQ(drink->GetBottleDish(1), 15);
+    EXPECT_EQ(drink->GetBottleDish(0), -1);
+    EXPECT_FLOAT_EQ(drink->GetBottleSprite(1)->getScale(), 1.0f);
+    // A bottle already filled, the floor between bottles, a dust that is none.
+    EXPECT_FALSE(drink->TouchPingzi(kBottle[1], true, 0));
+    EXPECT_FALSE(drink->TouchPingzi(engine::Vec2(640, 600), true, 0));
+    EXPECT_FALSE(drink->TouchPingzi(kBottle[0], true, 3));
+    EXPECT_EQ(drink->GetBottleDish(0), -1);
+}

@@ -243,3 +243,37 @@ TEST(BarbecueGoodsOven, FullGrillTakesTheTapButMakesNothing)
     EXPECT_EQ(grill->GetPlaceKind(0), 4);
     EXPECT_EQ(grill->GetPlaceKind(1), 5);
 }
+
+TEST(BarbecueGoodsOven, APlacesTintCountdownAndSmokeCanBeStoppedAndTakenAway)
+{
+    GrillFixture fixture(2, 5, 3);
+    BarbecueGoodsOven* grill = fixture.Grill();
+    grill->IfTouchGoodsPile(kPile4);
+    ASSERT_NE(grill->GetProgress(0), nullptr);
+    ASSERT_NE(grill->GetSmoke(0), nullptr);
+
+    grill->RoastChangeColor(0);
+    fixture.Game().StepSeconds(0.5f);
+    EXPECT_EQ(grill->GetItemSprite(0)->getColor(), engine::Color3B(255, 170, 170));
+
+    fixture.Game().StepSeconds(1);
+    grill->StopProBecue(0);
+    const float stopped = grill->GetProgress(0)->getPercentage();
+    fixture.Game().StepSeconds(1);
+    EXPECT_FLOAT_EQ(grill->GetProgress(0)->getPercentage(), stopped);
+
+    grill->DeleteProBecue(0);
+    EXPECT_EQ(grill->GetProgress(0), nullptr);
+    EXPECT_EQ(HouseGoodsFixture::CountPictures(fixture.Kitchen().Bg(2), "GameScene/MovGoods/Kaorou/pro_bg.png"), 0);
+    grill->DeleteSmokAct(0);
+    EXPECT_EQ(grill->GetSmoke(0), nullptr);
+    // Places without a piece, or outside the grill, are left alone.
+    for (int place : {1, -1, 7}) {
+        grill->RoastChangeColor(place);
+        grill->StopProBecue(place);
+        grill->DeleteProBecue(place);
+        grill->DeleteSmokAct(place);
+    }
+    // The piece still ripens, without a countdown to show.
+    EXPECT_TRUE(fixture.Game().StepUntil([grill] { return grill->GetRoastState(0) == BarbecueGoodsOven::kRipe; }, 6));
+}

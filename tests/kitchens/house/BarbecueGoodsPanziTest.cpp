@@ -228,3 +228,33 @@ TEST(BarbecueGoodsPanzi, IndicesFromOutsideAreIgnored)
     EXPECT_EQ(plates->GetPlateSprite(4), nullptr);
     EXPECT_FALSE(plates->IsPlateInUse(4));
 }
+
+TEST(BarbecueGoodsPanzi, AMainPartGoesOntoTheFirstPlateWithoutOne)
+{
+    struct Case { const char* what; bool firstHasMain; int main; int taker; };
+    const Case kCases[] = {
+        {"both plates empty", false, 4, 0},
+        {"the first has its main", true, 6, 1},
+        {"no main part", false, 7, -1},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        PlateFixture fixture;
+        BarbecueGoodsPanzi* plates = fixture.Plates();
+        ASSERT_TRUE(plates->IfTouchGoodsPile(kPile));
+        if (c.firstHasMain)
+            plates->PanziAddMaterial(0, 5);
+        EXPECT_EQ(plates->PanziClickMainFood(c.main), c.taker);
+        if (c.taker != -1) {
+            EXPECT_EQ(plates->GetPlateMaterial(c.taker, BarbecueGoodsPanzi::kPlaceMain), c.main);
+            EXPECT_EQ(plates->GetPlateDish(c.taker), BarbecueGoodsPanzi::DishFor(c.main, false, false));
+        }
+    }
+    // Every plate full: nobody takes it.
+    PlateFixture full;
+    BarbecueGoodsPanzi* plates = full.Plates();
+    plates->IfTouchGoodsPile(kPile);
+    plates->PanziAddMaterial(0, 4);
+    plates->PanziAddMaterial(1, 4);
+    EXPECT_EQ(plates->PanziClickMainFood(5), -1);
+}

@@ -3,6 +3,7 @@
 // files whose orders the open stations can make and whose tutorial customers
 // order what the tutorial's script teaches.
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/ActionTimeline.h"
 #include "engine/CSLoader.h"
 #include "engine/FileUtils.h"
+#include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PropertyList.h"
 #include "engine/SettingsStore.h"
@@ -326,4 +328,55 @@ TEST(HouseContent, TutorialTextsExistInEveryLanguage)
         }
     }
     EXPECT_GT(keys, 0);
+}
+
+namespace {
+
+// The picture's pixels as the engine decodes them (RGBA rows).
+std::vector<uint8_t> PixelsOf(const std::string& picture)
+{
+    const std::vector<uint8_t> bytes = engine::FileUtils::getInstance()->getDataFromFile(picture);
+    engine::Image image;
+    if (bytes.empty() || !image.initWithImageData(bytes.data(), bytes.size()))
+        return {};
+    return image.getData();
+}
+
+bool DrawsNothing(const std::vector<uint8_t>& rgba)
+{
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 0)
+            return false;
+    return !rgba.empty();
+}
+
+} // namespace
+
+TEST(HouseContent, StationsShowTheirOwnPicturesAndSharedHitBoxesDrawNothing)
+{
+    Package package;
+    // A hit box several stations share would show one label over all of them:
+    // those lie unseen under the stations' own pictures.
+    for (const char* box : {"GameScene/GoodsTouch/panzi_pile.png", "GameScene/GoodsTouch/panzi_table.png",
+                            "GameScene/GoodsTouch/rou_pile.png", "GameScene/GoodsTouch/k_rou.png",
+                            "GameScene/GoodsTouch/pingzi.png", "GameScene/GoodsTouch/t_dust.png",
+                            "GameScene/GoodsTouch/t_qiu.png"}) {
+        SCOPED_TRACE(box);
+        EXPECT_TRUE(DrawsNothing(PixelsOf(box)));
+    }
+    // What stands where those boxes are: one picture each, none like another.
+    const char* const kStations[] = {
+        "GameScene/MovGoods/Goods_0_pile.png", "GameScene/MovGoods/Goods_7.png",  "GameScene/MovGoods/Goods_8.png",
+        "GameScene/MovGoods/Goods_4_pile.png", "GameScene/MovGoods/Goods_5_pile.png",
+        "GameScene/MovGoods/Goods_9.png",      "GameScene/MovGoods/Goods_10.png", "GameScene/MovGoods/Goods_11.png",
+        "GameScene/BackGround/Num_0.png",      "GameScene/BackGround/Num_1.png",  "GameScene/BackGround/Num_2.png",
+    };
+    std::set<std::vector<uint8_t>> seen;
+    for (const char* station : kStations) {
+        SCOPED_TRACE(station);
+        const std::vector<uint8_t> pixels = PixelsOf(station);
+        ASSERT_FALSE(pixels.empty());
+        EXPECT_FALSE(DrawsNothing(pixels));
+        EXPECT_TRUE(seen.insert(pixels).second) << "looks like another station";
+    }
 }

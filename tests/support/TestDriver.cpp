@@ -114,14 +114,6 @@ void TestDriver::Back()
     dispatcher->keyReleased(engine::KeyCode::Back);
 }
 
-engine::Rect TestDriver::WorldBox(const Node* node)
-{
-    const engine::Size size = node->getContentSize();
-    const Vec2 low = node->convertToWorldSpace(Vec2(0, 0));
-    const Vec2 high = node->convertToWorldSpace(Vec2(size.width, size.height));
-    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
-}
-
 Vec2 TestDriver::WorldCenter(const Node* node)
 {
     if (!node)

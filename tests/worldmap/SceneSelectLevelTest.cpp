@@ -261,8 +261,9 @@ engine::Node* SettingsCloseOf(const engine::Node* home, int z)
 
 TEST_F(WorldMapTest, EveryButtonOpensItsScreenWhichCloses)
 {
-    // Every feature shown, the lucky box out.
+    // Every feature shown, the lucky box out; the earnings' own tutorial seen.
     HomeFixture::OpenLevels(1, 20);
+    Store().setBool("Save_Teach_Data_17", false);
     struct Case { const char* button; int z; engine::Node* (*closeOf)(const engine::Node*, int); };
     const Case cases[] = {
         {"SettingsButton", SceneSelectLevel::kZHomePopup, SettingsCloseOf},

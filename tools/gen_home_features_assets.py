@@ -223,9 +223,10 @@ NUMBER_FONTS = [("NumBer/Shop_Num.png", 45, 50, "./0123456789", "$", (255, 236, 
 # Korean, German.
 
 LEVEL_INFO = {
-    "Lang_%d_GoodGame": ["Do you enjoy HearthBrew? Please rate us!", "喜欢这个游戏吗？给我们评个分吧！",
-                         "喜歡這個遊戲嗎？給我們評個分吧！", "楽しんでいますか？評価をお願いします！",
-                         "게임이 마음에 드세요? 평가해 주세요!", "Gefällt dir HearthBrew? Bewerte uns!"],
+    # The prompt's label has no wrap width: its lines are broken here to fit the window.
+    "Lang_%d_GoodGame": ["Do you like\nHearthBrew?\nRate us!", "喜欢这个游戏吗？\n给我们评个分吧！",
+                         "喜歡這個遊戲嗎？\n給我們評個分吧！", "楽しんでいますか？\n評価をお願いします！",
+                         "게임이 마음에 드세요?\n평가해 주세요!", "Gefällt dir\nHearthBrew?\nBewerte uns!"],
     "Lang_%d_Exit_Button_Text": ["Exit", "退出", "退出", "終了", "종료", "Beenden"],
     "Lang_%d_Exit_Text_Yes": ["Yes", "是", "是", "はい", "예", "Ja"],
     "Lang_%d_Exit_Text_No": ["No", "否", "否", "いいえ", "아니요", "Nein"],

@@ -166,3 +166,27 @@ TEST(HomeFeaturesContent, EachDaysAmountShowsBesideItsPicture)
         }
     }
 }
+
+TEST(HomeFeaturesContent, TheRatePromptsMessageStaysInsideItsWindow)
+{
+    HomeFixture home;
+    HomeFixture::OpenLevels(1, 1);
+    SceneSelectLevel* scene = home.Enter(1, 0);
+    for (int language = 0; language < 6; ++language) {
+        SCOPED_TRACE(language);
+        Store().setInt("Game_Language_String", language);
+        auto* prompt = OtherButtonLayer::create(OtherButtonLayer::kModeRate, scene->GetStatusBar(), 0, 0);
+        ASSERT_NE(prompt, nullptr);
+        scene->addChild(prompt, SceneSelectLevel::kZPopup);
+        home.Game().StepSeconds(1.0f);
+        auto* message = dynamic_cast<engine::Label*>(prompt->GetWindow()->getChildByName("RateMessage"));
+        ASSERT_NE(message, nullptr);
+        const engine::Rect window = TestDriver::WorldBox(prompt->GetWindow());
+        const engine::Rect text = TestDriver::WorldBox(message);
+        EXPECT_GE(text.getMinX(), window.getMinX()) << message->getString();
+        EXPECT_LE(text.getMaxX(), window.getMaxX()) << message->getString();
+        EXPECT_GE(text.getMinY(), window.getMinY()) << message->getString();
+        EXPECT_LE(text.getMaxY(), window.getMaxY()) << message->getString();
+        prompt->removeFromParent();
+    }
+}

@@ -267,7 +267,7 @@ def skill_banner():
     banner = node("sprite", name="Banner", image=ACT + "SkillEndActRes/banner.png",
                   keys=[key(0, scale=0.3, opacity=0), key(10, scale=1.1, opacity=255), key(20, scale=1.0),
                         key(36, opacity=255)])
-    icons = [node("sprite", tag=tag, name="Skill_%d" % tag, spriteFrame=ACT + "SkillEndActRes/skill_0.png",
+    icons = [node("sprite", tag=tag, name="Skill_%d" % tag, image=ACT + "SkillEndActRes/skill_0.png",
                   x=x, y=0, z=1, keys=[key(0, opacity=0), key(12, opacity=255), key(36, y=8)])
              for tag, x in ((15, -80), (16, 0), (17, 80))]
     return node(children=[banner] + icons, name="SkillEndActNode"), [], 36

@@ -17,6 +17,7 @@
 #include "kitchens/TeachLayer.h"
 #include "support/PackageRoot.h"
 #include "support/TestDriver.h"
+#include "support/TestLog.h"
 
 namespace {
 
@@ -143,10 +144,13 @@ TEST(VortexContent, StudioFilesPlayWhatTheKitchenAsks)
     };
     for (const StudioUse& use : kStudio)
         ExpectStudioPlays(use);
-    // The skill's banner shows its picture on these three children.
+    // The skill's banner shows its picture on these three children, and
+    // every picture it names can be found.
+    TestLog log;
     engine::Node* banner = engine::CSLoader::createNode("GameAct/Scene_5_Act/SkillEndActNode.csb");
     for (int tag : {15, 16, 17})
         EXPECT_NE(dynamic_cast<engine::Sprite*>(banner->getChildByTag(tag)), nullptr) << tag;
+    EXPECT_EQ(log.MissingContent(), std::vector<std::string>{});
 }
 
 TEST(VortexContent, TutorialTextsExistInEveryLanguage)

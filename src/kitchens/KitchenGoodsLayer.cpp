@@ -73,6 +73,11 @@ int KitchenGoodsLayer::ClampedNum(int goods, int most) const
     return kept;
 }
 
+float KitchenGoodsLayer::GoodsMakeSeconds(int goods) const
+{
+    return float(std::max(0, CurGoods(goods).MakeTime));
+}
+
 namespace {
 
 // The first node of that name under root: a direct child first, then deeper.

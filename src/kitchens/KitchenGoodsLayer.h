@@ -44,6 +44,8 @@ protected:
     // "Num" of a goods kept within what the station can show: a record that
     // asks for more, or for less than none, is logged and clamped.
     int ClampedNum(int goods, int most) const;
+    // A goods' "MakeTime" in seconds; a record below 0 counts as 0.
+    float GoodsMakeSeconds(int goods) const;
 
     // A background sprite of the kitchen by name ("bg_2"), also one that hangs
     // on another; the station itself when the kitchen has none, so a

@@ -49,7 +49,7 @@ static void BM_TeardownListenerTree(benchmark::State& state)
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_TeardownListenerTree)
-    ->Arg(1000)->Arg(10000)->Arg(30000)
+    ->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)
     ->UseManualTime()->Iterations(3)->Complexity()->Unit(benchmark::kMillisecond);
 
 // n children added one by one to a running layer, then removed one by one,

@@ -96,6 +96,7 @@ _GLYPHS = {
     "+": "00000 00100 00100 11111 00100 00100 00000", ".": "00000 00000 00000 00000 00000 01100 01100",
     "/": "00001 00001 00010 00100 01000 10000 10000", ":": "00000 01100 01100 00000 01100 01100 00000",
     " ": "00000 00000 00000 00000 00000 00000 00000", "?": "01110 10001 00001 00010 00100 00000 00100",
+    "%": "11001 11010 00010 00100 01000 01011 10011",
     ">": "10000 01000 00100 00010 00100 01000 10000", "$": "00100 01111 10100 01110 00101 11110 00100",
 }
 _GLYPH_W, _GLYPH_H = 5, 7
@@ -247,6 +248,55 @@ def text_pixels(width, height, text, ink=(30, 30, 30, 255), background=(255, 255
 def text_png(width, height, text, ink=(30, 30, 30, 255)):
     """A see-through picture holding only its text: a word laid over another picture."""
     return pixels_png(width, height, text_pixels(width, height, text, ink))
+
+
+def blit_boxes(pixels, width, height, boxes, breaks="_-/"):
+    """Draws labelled boxes (x, top, w, h, rgba, text) into pixels (RGBA rows,
+    top row first); the parts of a box outside the picture are left out."""
+    for x0, top, w, h, rgba, text in boxes:
+        box = labelled_pixels(w, h, rgba, text, breaks)
+        for y in range(h):
+            if not 0 <= top + y < height:
+                continue
+            left, right = max(0, x0), min(width, x0 + w)
+            if left >= right:
+                continue
+            row = box[(y * w + left - x0) * 4:(y * w + right - x0) * 4]
+            at = ((top + y) * width + left) * 4
+            pixels[at:at + len(row)] = row
+
+
+def canvas_pixels(width, height, boxes, fill=(0, 0, 0, 0), frame=None, breaks="_-/"):
+    """The pixels of a picture of width x height: fill, an optional frame
+    colour, and labelled boxes (x, top, w, h, rgba, text) in picture rows
+    (top = 0)."""
+    pixels = bytearray(bytes(fill) * (width * height))
+    if frame:
+        edge = bytes(frame)
+        for x in range(width):
+            for y in (0, height - 1):
+                at = (y * width + x) * 4
+                pixels[at:at + 4] = edge
+        for y in range(height):
+            for x in (0, width - 1):
+                at = (y * width + x) * 4
+                pixels[at:at + 4] = edge
+    blit_boxes(pixels, width, height, boxes, breaks)
+    return pixels
+
+
+def canvas_png(width, height, boxes, fill=(0, 0, 0, 0), frame=None, breaks="_-/"):
+    return pixels_png(width, height, canvas_pixels(width, height, boxes, fill, frame, breaks))
+
+
+def write_canvas(path, width, height, boxes, fill=(0, 0, 0, 0), frame=None, breaks="_-/"):
+    return write_bytes(path, canvas_png(width, height, boxes, fill, frame, breaks))
+
+
+def layout_box(height, x, y, w, h, rgba, text):
+    """A box centred on layout point (x, y) of a picture whose own
+    coordinates are the layout (y up): its picture rows."""
+    return (int(x - w / 2), int(height - (y + h / 2)), w, h, rgba, text)
 
 
 def placeholder_name(path):

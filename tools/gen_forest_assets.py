@@ -22,7 +22,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import assetlib  # noqa: E402
-from assetlib import studio_key as key, studio_node as node  # noqa: E402
+from assetlib import layout_box, studio_key as key, studio_node as node  # noqa: E402
 
 S2 = "GameScene2/"
 CLEAR = (0, 0, 0, 0)
@@ -33,35 +33,8 @@ GOODS = {3: "WOOD BOWL", 4: "STONE BOWL", 5: "GOLD BOWL", 6: "MOSS", 7: "BERRY",
 SHORT = {6: "MOSS", 7: "BERY", 8: "STAR", 9: "MUSH", 10: "CARR", 11: "PEPP"}
 
 
-def canvas(width, height, boxes, fill=CLEAR, frame=None):
-    """A picture of width x height: fill, an optional frame colour, and
-    labelled boxes (x, top, w, h, rgba, text) in picture rows (top = 0)."""
-    pixels = bytearray(bytes(fill) * (width * height))
-
-    def put(x, y, c):
-        if 0 <= x < width and 0 <= y < height:
-            i = (y * width + x) * 4
-            pixels[i:i + 4] = bytes(c)
-
-    if frame:
-        for x in range(width):
-            put(x, 0, frame)
-            put(x, height - 1, frame)
-        for y in range(height):
-            put(0, y, frame)
-            put(width - 1, y, frame)
-    for x0, top, w, h, rgba, text in boxes:
-        box = assetlib.labelled_pixels(w, h, rgba, text)
-        for y in range(h):
-            if 0 <= top + y < height:
-                row = box[y * w * 4:(y + 1) * w * 4]
-                at = ((top + y) * width + x0) * 4
-                pixels[at:at + len(row)] = row
-    return assetlib.pixels_png(width, height, pixels)
-
-
 def write_canvas(root, name, width, height, boxes, fill=CLEAR, frame=None):
-    assetlib.write_bytes(os.path.join(root, name), canvas(width, height, boxes, fill, frame))
+    assetlib.write_canvas(os.path.join(root, name), width, height, boxes, fill, frame)
 
 
 def solid(root, name, width, height, text, alpha=255):
@@ -71,12 +44,6 @@ def solid(root, name, width, height, text, alpha=255):
 
 def ready_dish(root, name, text):
     write_canvas(root, name, 90, 70, [(0, 12, 90, 58, assetlib.colour_of(name), text)])
-
-
-def layout_box(height, x, y, w, h, rgba, text):
-    """A box centred on layout point (x, y) of a picture whose own
-    coordinates are the layout (y up): its picture rows."""
-    return (int(x - w / 2), int(height - (y + h / 2)), w, h, rgba, text)
 
 
 # --- backgrounds: their own coordinates are the kitchen layout ---

@@ -114,19 +114,6 @@ NUMBER_FONTS = [
     ("NumBer/Price_Status.png", 25, 30, "0123456789", (255, 250, 230)),
 ]
 
-# The windows of the screens still to come: (name, width, height, colour, text).
-PLACEHOLDERS = [
-    ("OtherButtonLayer_Rate", 560, 320, (250, 210, 130), "Rate the game: coming soon. Tap to close"),
-    ("OtherButtonLayer_Award", 560, 320, (250, 226, 120), "Video award granted. Tap to close"),
-    ("HomePayBag", 560, 320, (240, 160, 90), "Pay bag: coming soon. Tap to close"),
-    ("HomeEarnings", 560, 320, (240, 200, 100), "Timed earnings: coming soon. Tap to close"),
-    ("HomeWatchTv", 560, 320, (170, 140, 236), "Video gifts: coming soon. Tap to close"),
-    ("HomeSettingLayer", 560, 320, (180, 190, 200), "Settings: coming soon. Tap to close"),
-    ("HomeExitLayer", 560, 320, (220, 170, 160), "Leave the game? Coming soon. Tap to stay"),
-    ("ChooseDecotate", 860, 300, (210, 180, 236), "Decorations: coming soon"),
-]
-
-
 def map_pictures():
     """(file, width, height, colour, text) of every slot's map picture, open
     and grey; their text sits in a corner, clear of the name drawn over them."""
@@ -255,9 +242,6 @@ def main():
         plus_button(os.path.join(root, "SelectLevel/StatusBar", name), 250, 50, (250, 200, 60), pressed)
     for name, width, height, chars, colour in NUMBER_FONTS:
         assetlib.write_charmap_png(os.path.join(root, name), width, height, len(chars), colour, chars)
-    for name, width, height, colour, text in PLACEHOLDERS:
-        assetlib.write_bytes(os.path.join(root, "SceneHome/Placeholder", name + ".png"),
-                             assetlib.labelled_png(width, height, colour, text))
     assetlib.write_studios(root, STUDIO)
     # The kitchen panel's texts share the dictionary (tools/gen_kitchen_panel_assets.py).
     assetlib.merge_plist(os.path.join(root, "GameFonts/GameTeachHome.xml"), re.compile(r"^tap_here_to_enter_\d+$"),

@@ -352,9 +352,16 @@ for m, tasks in enumerate(MAP_TASKS):
             TASK_TEXTS["Lang_%d_Task_Scene_%d_%d" % (language, m, k)] = text
 
 
+def top_band(path, width, height, solid, rgba):
+    """A window's header: a solid band over its top rows, see-through below,
+    so what lies under its lower part stays in view."""
+    pixels = bytearray(width * height * 4)
+    pixels[:width * solid * 4] = bytes(rgba) * (width * solid)
+    assetlib.write_bytes(path, assetlib.pixels_png(width, height, pixels))
+
+
 def task_top(path):
-    """The board's header: a solid band with the countdown over the top half,
-    see-through below, so the first row stays in view."""
+    """The board's header, the countdown in its band over the first row's top."""
     width, height, solid = 780, 130, 62
     pixels = bytearray(width * height * 4)
     pixels[:width * solid * 4] = bytes((176, 126, 80, 255)) * (width * solid)
@@ -383,6 +390,55 @@ def task_done():
 STUDIO += [(COMMUNAL + "SigninTrueAct.csb", task_done)]
 
 
+# --- timed earnings ---
+
+WINDOWS += [
+    (EARNINGS + "ear_bg.png", 850, 560, (238, 220, 184), "Timed earnings"),
+    (EARNINGS + "logo_bg.png", 240, 230, (250, 240, 220), ""),
+    (EARNINGS + "ear_bg_base.png", 830, 28, (170, 120, 76), ""),
+]
+PICTURES += [
+    (EARNINGS + "button_clear.png", 60, 60, (220, 80, 70), "X"),
+    (EARNINGS + "text_name.png", 260, 36, (250, 220, 140), "Timed earnings"),
+    (EARNINGS + "text_name_cn.png", 260, 36, (250, 214, 140), "Timed earnings CN"),
+    (EARNINGS + "logo_716.png", 150, 110, (160, 156, 150), "Locked map"),
+    (EARNINGS + "logo_bar_bg.png", 220, 22, (110, 84, 60), ""),
+    (EARNINGS + "logo_bar_pro.png", 200, 14, (250, 200, 60), ""),
+    (EARNINGS + "star_logo.png", 30, 30, (255, 214, 40), "Star"),
+    (EARNINGS + "star_gang.png", 4, 22, (90, 60, 40), ""),
+    (EARNINGS + "get_button_0.png", 160, 52, (110, 190, 70), ""),
+    (EARNINGS + "get_button_1.png", 160, 52, (80, 150, 50), ""),
+    (EARNINGS + "get_time_bg.png", 160, 52, (90, 70, 56), ""),
+    ("GameAct/SelectLevel_Act/EarningsBoxRes/bag.png", 64, 64, (236, 170, 70), "Star bag"),
+]
+GLOWS += [(EARNINGS + "star_award_shadow.png", 60, 60, (255, 240, 200, 40))]
+NUMBER_FONTS = [("NumBer/Ear_Tag_Num.png", 16, 14, "0123456789", (90, 60, 40))]
+
+
+def star_bag():
+    """A star bag: still at frame 0 while it is not earned, bouncing once it is."""
+    bag = node("sprite", name="Bag", image="GameAct/SelectLevel_Act/EarningsBoxRes/bag.png",
+               keys=[key(0, scale=1.0, rotation=0), key(15, scale=1.12, rotation=-8), key(30, scale=1.0, rotation=0),
+                     key(45, scale=1.12, rotation=8), key(60, scale=1.0, rotation=0)])
+    return node(children=[bag], name="EarningsBox"), [], 60
+
+
+STUDIO += [("GameAct/SelectLevel_Act/EarningsBox.csb", star_bag)]
+
+EARNINGS_TEXTS = {}
+EARNINGS_TEXTS.update(assetlib.per_language("Lang_%d_Earning_CLAIM", [
+    "Claim", "领取", "領取", "受け取る", "받기", "Abholen"]))
+EARNINGS_TEXTS.update(assetlib.per_language("Lang_%d_Earning_Teach", [
+    "Every open map earns coins for you: the more stars, the more coins, every 22 hours. Star bags wait at 30, 60, "
+    "90 and 120 stars!",
+    "每张开放的地图都会为你赚金币：星星越多金币越多，每22小时领一次。30、60、90、120星还有星星袋！",
+    "每張開放的地圖都會為你賺金幣：星星越多金幣越多，每22小時領一次。30、60、90、120星還有星星袋！",
+    "開いたマップはコインを稼ぎます。星が多いほど多く、22時間ごとに受け取れます。星30・60・90・120で星袋も！",
+    "열린 지도는 코인을 벌어요. 별이 많을수록 더 많이, 22시간마다 받아요. 별 30, 60, 90, 120에는 별 주머니도!",
+    "Jede offene Karte verdient Münzen: je mehr Sterne, desto mehr, alle 22 Stunden. Sternbeutel bei 30, 60, 90 "
+    "und 120 Sternen!"]))
+
+
 def main():
     root = assetlib.assets_root()
     for name, width, height, colour, text in PICTURES:
@@ -393,7 +449,12 @@ def main():
     for name, width, height, colour in GLOWS:
         assetlib.write_bytes(os.path.join(root, name), assetlib.solid_png(width, height, colour))
     assetlib.write_studios(root, STUDIO)
+    for name, width, height, chars, colour in NUMBER_FONTS:
+        assetlib.write_charmap_png(os.path.join(root, name), width, height, len(chars), colour, chars)
+    assetlib.write_plist(os.path.join(root, "GameFonts/GameEarnings.xml"), EARNINGS_TEXTS)
     task_top(os.path.join(root, TASK, "task_top.png"))
+    # The earnings' header stands over the window's top edge, its title on it.
+    top_band(os.path.join(root, EARNINGS, "ear_bg_top.png"), 830, 120, 42, (200, 150, 90, 255))
     task_row(os.path.join(root, TASK, "info_bg.png"))
     assetlib.write_plist(os.path.join(root, "GameFonts/GameTask.xml"), TASK_TEXTS)
     info = os.path.join(root, "GameFonts/GameLevelInfo.xml")

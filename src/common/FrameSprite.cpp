@@ -11,6 +11,11 @@ engine::Sprite* FrameSprite::Create(const std::string& name)
     return engine::Sprite::create(name);
 }
 
+bool FrameSprite::IsFrame(const std::string& name)
+{
+    return engine::SpriteFrameCache::getInstance()->findSpriteFrame(name) != nullptr;
+}
+
 engine::Sprite* FrameSprite::AddTo(engine::Node* parent, const std::string& name, int z, const engine::Vec2& position)
 {
     engine::Sprite* picture = Create(name);
@@ -33,7 +38,7 @@ void FrameSprite::Change(engine::Sprite* sprite, const std::string& name)
 engine::Button* FrameSprite::CreateButton(const std::string& normal, const std::string& pressed,
                                           const std::string& disabled)
 {
-    const bool frames = engine::SpriteFrameCache::getInstance()->findSpriteFrame(normal) != nullptr;
     return engine::Button::create(normal, pressed, disabled,
-                                  frames ? engine::Widget::TextureResType::PLIST : engine::Widget::TextureResType::LOCAL);
+                                  IsFrame(normal) ? engine::Widget::TextureResType::PLIST
+                                                  : engine::Widget::TextureResType::LOCAL);
 }

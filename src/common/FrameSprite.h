@@ -16,6 +16,8 @@ class FrameSprite
 {
 public:
     static engine::Sprite* Create(const std::string& name);
+    // Whether a loaded sheet has a frame of that name.
+    static bool IsFrame(const std::string& name);
     // Create, placed at position and added to parent at z.
     static engine::Sprite* AddTo(engine::Node* parent, const std::string& name, int z, const engine::Vec2& position);
     // Shows another picture on an existing sprite by the same rule.

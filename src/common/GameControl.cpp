@@ -124,15 +124,6 @@ bool IsNarrow(const engine::Size& v)
     return v.height > 0 && v.width / v.height < kWideRatio;
 }
 
-// Text of one key of a package dictionary; "" when the key is absent.
-std::string DictionaryText(const char* file, const std::string& key)
-{
-    const std::unordered_map<std::string, std::string> texts =
-        engine::PropertyList::readStringDictionary(file);
-    const auto it = texts.find(key);
-    return it == texts.end() ? std::string() : it->second;
-}
-
 // The wait text comes from a data file: its one "%d" is filled here instead
 // of handing the text to printf; "%%" reads as '%', other '%' stay as they are.
 std::string FillSeconds(const std::string& text, int seconds)
@@ -582,4 +573,11 @@ void GameControl::NeedMoreHintString()
     McAudio::playEffect(0);
     ShowHint(Store().getString("String_Login_Info", ""), 40, engine::Color3B(255, 247, 247),
              VisibleCentre() + engine::Vec2(0, 100));
+}
+
+std::string GameControl::DictionaryText(const std::string& file, const std::string& key)
+{
+    const std::unordered_map<std::string, std::string> texts = engine::PropertyList::readStringDictionary(file);
+    const auto it = texts.find(key);
+    return it == texts.end() ? std::string() : it->second;
 }

@@ -36,6 +36,8 @@ public:
 
     // Int "Game_Language_String", read as 0 (English) outside the six languages.
     static int CurrentLanguageId();
+    // Text of one key of a package dictionary; "" when the key or the file is absent.
+    static std::string DictionaryText(const std::string& file, const std::string& key);
     // Simplified and traditional Chinese read the "_cn" pictures.
     static bool UsesChineseArt();
 

@@ -1,5 +1,8 @@
 #include "common/McAudio.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/GameApplication.h"
 #include "common/Utils.h"
 #include "engine/AudioEngine.h"
@@ -184,9 +187,30 @@ void McAudio::ToggleSoundEffect(engine::Node* parent, engine::Node* onNode, engi
     Utils::SwapOnOff(GameApplication::enableSoundEffectt, parent, onNode, offNode);
 }
 
+namespace {
+
+float SavedVolume(const char* key, float defaultVolume)
+{
+    const float volume = engine::SettingsStore::getInstance()->getFloat(key, defaultVolume);
+    if (std::isnan(volume))
+        return defaultVolume;
+    return std::clamp(volume, 0.0f, 1.0f);
+}
+
+} // namespace
+
+float McAudio::SavedSoundVolume()
+{
+    return SavedVolume(kSoundVolumeKey, kDefaultSoundVolume);
+}
+
+float McAudio::SavedMusicVolume()
+{
+    return SavedVolume(kMusicVolumeKey, kDefaultMusicVolume);
+}
+
 void McAudio::ApplySavedVolumes()
 {
-    const engine::SettingsStore& store = *engine::SettingsStore::getInstance();
-    AudioEngine::setEffectsVolume(store.getFloat(kSoundVolumeKey, kDefaultSoundVolume));
-    AudioEngine::setBackgroundMusicVolume(store.getFloat(kMusicVolumeKey, kDefaultMusicVolume));
+    AudioEngine::setEffectsVolume(SavedSoundVolume());
+    AudioEngine::setBackgroundMusicVolume(SavedMusicVolume());
 }

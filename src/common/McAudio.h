@@ -65,4 +65,8 @@ public:
     static constexpr float kDefaultSoundVolume = 0.8f;
     static constexpr float kDefaultMusicVolume = 0.5f;
     static void ApplySavedVolumes();
+    // The saved volumes, 0 to 1; a value outside (a damaged save) is clamped
+    // and one that is no number reads as the default.
+    static float SavedSoundVolume();
+    static float SavedMusicVolume();
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/GameControl.h"
+#include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -71,4 +72,12 @@ void AwardItem::PlayLightOn(engine::Node* holder, const char* what)
     engine::Node* light = GameControl::ReturnStudioNode(kLightFile, engine::Vec2(0, 0));
     holder->addChild(light);
     GameControl::StudioNodePlay(kLightFile, light, true);
+}
+
+void AwardItem::FadeOutAndLeave(engine::Node* owner, std::initializer_list<engine::Node*> parts)
+{
+    for (engine::Node* part : parts)
+        if (part)
+            part->runAction(engine::FadeOut::create(kPartsFadeOut));
+    owner->runAction(engine::Sequence::create(engine::DelayTime::create(kLeaveDelay), engine::RemoveSelf::create()));
 }

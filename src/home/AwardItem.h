@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/Types.h"
 
 namespace engine {
@@ -20,6 +22,8 @@ public:
     static constexpr float kLightScale = 0.5f;
     static constexpr float kLightFadeIn = 5.0f / 12;
     static constexpr float kAmountScale = 0.8f;
+    static constexpr float kPartsFadeOut = 1.0f / 3;
+    static constexpr float kLeaveDelay = 0.5f;
 
     // The prize's studio node at z on parent, playing as its kind does:
     // diamonds and fragments once from frame 0, experience once at scale 0.9,
@@ -32,4 +36,7 @@ public:
     // The light hung on a holder inside another studio tree, turning forever
     // at its full size; a missing holder (a damaged file) is logged.
     static void PlayLightOn(engine::Node* holder, const char* what);
+    // Closing an award: its parts (null ones skipped) fade out over 1/3 s
+    // and owner leaves its parent half a second from now.
+    static void FadeOutAndLeave(engine::Node* owner, std::initializer_list<engine::Node*> parts);
 };

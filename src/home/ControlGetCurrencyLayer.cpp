@@ -264,12 +264,8 @@ void ControlGetCurrencyLayer::onTouchEnded(engine::Touch* /*touch*/, engine::Eve
 void ControlGetCurrencyLayer::CloseAward()
 {
     m_awardCloseReady = false;
-    for (int slot = 0; slot < m_shownCount; ++slot)
-        for (engine::Node* part : {m_awardNodes[size_t(slot)], m_awardLights[size_t(slot)],
-                                   static_cast<engine::Node*>(m_awardLabels[size_t(slot)])})
-            if (part)
-                part->runAction(engine::FadeOut::create(kItemFadeOut));
-    runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::RemoveSelf::create()));
+    AwardItem::FadeOutAndLeave(this, {m_awardNodes[0], m_awardLights[0], m_awardLabels[0], m_awardNodes[1],
+                                      m_awardLights[1], m_awardLabels[1]});
 }
 
 void ControlGetCurrencyLayer::CloseBanner()

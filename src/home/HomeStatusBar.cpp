@@ -16,12 +16,12 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/ProgressTimer.h"
-#include "engine/PropertyList.h"
 #include "engine/Services.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
 #include "home/HeroUpLayer.h"
+#include "home/NumberRoll.h"
 #include "home/OtherButtonLayer.h"
 #include "level/LevelMath.h"
 
@@ -51,26 +51,6 @@ engine::SettingsStore& Store()
 bool UsesChineseArt(int language)
 {
     return language == 1 || language == 2;
-}
-
-long long Pow10(int n)
-{
-    long long v = 1;
-    while (n-- > 0)
-        v *= 10;
-    return v;
-}
-
-// Decimal digits of |v|; 0 has one.
-int Digits(long long v)
-{
-    unsigned long long u = v < 0 ? 0ull - (unsigned long long)v : (unsigned long long)v;
-    int digits = 1;
-    while (u >= 10) {
-        u /= 10;
-        ++digits;
-    }
-    return digits;
 }
 
 engine::Label* NumberLabel(int kerning)
@@ -218,25 +198,9 @@ void HomeStatusBar::UpdataGameMoney(int delta)
     RollCoinLabel(old, delta, m_coins);
 }
 
-// Nineteen random numbers of the change's size over the old total, then the
-// total. A change with more digits than the total shrinks the random part
-// toward the total's digits as the roll goes on.
 void HomeStatusBar::RollCoinLabel(long long oldTotal, long long delta, long long total)
 {
-    const int d = Digits(delta);
-    const int n = Digits(total);
-    const long long base = oldTotal - oldTotal % Pow10(d);
-    for (int k = 1; k <= kRollSteps; ++k) {
-        long long shown = total;
-        if (k < kRollSteps) {
-            const int p = d > n ? d - int(float(d - n) / 20.0f * float(k)) : d;
-            const long long low = Pow10(p - 1);
-            shown = base + low + (long long)engine::Services::rand() % (Pow10(p) - low);
-        }
-        runAction(engine::Sequence::create(
-            engine::DelayTime::create(float(k - 1) * kRollStep),
-            engine::CallFunc::create([this, shown] { m_coinLabel->setString(std::to_string(shown)); })));
-    }
+    NumberRoll::Run(this, m_coinLabel, oldTotal, delta, total);
 }
 
 void HomeStatusBar::UpdataGameDiamond(int delta)
@@ -275,7 +239,14 @@ void HomeStatusBar::UpdataGameDiamond(int delta)
 
 void HomeStatusBar::UpdataGameCloth(int delta)
 {
-    Store().setInt(kClothKey, LevelMath::Add(Store().getInt(kClothKey, 0), delta));
+    AddSavedCloth(delta);
+}
+
+int HomeStatusBar::AddSavedCloth(int delta)
+{
+    const int total = LevelMath::Add(Store().getInt(kClothKey, 0), delta);
+    Store().setInt(kClothKey, total);
+    return total;
 }
 
 void HomeStatusBar::AddHeroUpLevelEep(int exp)
@@ -317,18 +288,23 @@ void HomeStatusBar::AddHeroUpLevelEep(int exp)
 
 void HomeStatusBar::ShowNeedMoreCoinOrDiamond(int kind)
 {
-    if (kind < 0 || kind >= int(std::size(kHintKeys)) || !m_home)
+    if (kind < 0 || kind >= int(std::size(kHintKeys)))
+        return;
+    ShowHintText(m_home, kHintKeys[kind], engine::Vec2(m_visibleSize.width / 2, m_visibleSize.height / 2 + 100));
+}
+
+void HomeStatusBar::ShowHintText(engine::Node* parent, const char* keyPattern, const engine::Vec2& at)
+{
+    if (!parent)
         return;
     const int language = GameControl::CurrentLanguageId();
-    const auto texts = engine::PropertyList::readStringDictionary(kHintTexts);
-    const auto it = texts.find(engine::StringFormat(kHintKeys[kind], language));
     const float size = (language == 0 || language == 5) ? 56.0f : 35.0f;
-    engine::Label* hint =
-        engine::Label::createWithTTF(it == texts.end() ? std::string() : it->second, FontPathTable[language], size);
+    engine::Label* hint = engine::Label::createWithTTF(
+        GameControl::DictionaryText(kHintTexts, engine::StringFormat(keyPattern, language)), FontPathTable[language],
+        size);
     hint->setName("ShortageHint");
-    GameControl::SetLablePostColorShadow(hint, engine::Vec2(m_visibleSize.width / 2, m_visibleSize.height / 2 + 100),
-                                         kHintColour, engine::Color4B(0, 0, 0, 255), engine::Size(1, -1));
-    m_home->addChild(hint, kHintZ);
+    GameControl::SetLablePostColorShadow(hint, at, kHintColour, engine::Color4B(0, 0, 0, 255), engine::Size(1, -1));
+    parent->addChild(hint, kHintZ);
     GameControl::LabelMoveHintTextVanish(hint);
 }
 

@@ -33,8 +33,6 @@ public:
     // Gift kinds of the video award.
     enum { kGiftCoins = 0, kGiftCloth = 1, kGiftDiamonds = 2 };
 
-    static constexpr int kRollSteps = 20;
-    static constexpr float kRollStep = 0.03f;
     static constexpr int kDiamondSteps = 10;
     static constexpr float kDiamondStep = 0.05f;
     static constexpr float kBarTime = 0.5f;
@@ -54,9 +52,15 @@ public:
     void UpdataGameMoney(int delta);
     void UpdataGameDiamond(int delta) override;
     void UpdataGameCloth(int delta);
+    // Every change of the fragments ends here, also where no bar lives (the
+    // wardrobe): the saved count moved by delta, saturating; the new count.
+    static int AddSavedCloth(int delta);
     // At most one level-up per call, with its reward and pop-up.
     void AddHeroUpLevelEep(int exp);
     void ShowNeedMoreCoinOrDiamond(int kind);
+    // A shortage hint of "GameFonts/GameLevelInfo.xml" (keyPattern's "%d" is
+    // the language) rising over parent at z 170 from at; parent may be null.
+    static void ShowHintText(engine::Node* parent, const char* keyPattern, const engine::Vec2& at);
     // The shop has no entry: the plus buttons and the panels that cannot pay open nothing.
     void GoShopLayer(engine::Ref* sender, int kind);
     // A watched video's gift: its award pop-up opens a second later.

@@ -59,14 +59,6 @@ std::string Picture(const char* name)
     return std::string(kFolder) + name;
 }
 
-engine::Sprite* AddPicture(engine::Node* parent, const std::string& file, int z, const engine::Vec2& at)
-{
-    engine::Sprite* picture = FrameSprite::Create(file);
-    picture->setPosition(at);
-    parent->addChild(picture, z);
-    return picture;
-}
-
 std::string Clock(int seconds)
 {
     return engine::StringFormat("%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
@@ -387,13 +379,13 @@ engine::Button* HomeTask::GetClaimButton(int tab, int row) const
 void HomeTask::CreateTaskLayer()
 {
     const float w = m_visibleSize.width;
-    m_window = AddPicture(this, Picture("task_bg.png"), 1, {w / 2, 325});
+    m_window = FrameSprite::AddTo(this, Picture("task_bg.png"), 1, {w / 2, 325});
     m_window->setName("TaskBoard");
     CreateShadowLayer(this);
     McAnimation::CreateOpenWin(m_window, true);
 
-    engine::Sprite* top = AddPicture(m_window, Picture("task_top.png"), 100, {391, 450});
-    AddPicture(m_window, Picture("task_base.png"), 100, {391, 31});
+    engine::Sprite* top = FrameSprite::AddTo(m_window, Picture("task_top.png"), 100, {391, 450});
+    FrameSprite::AddTo(m_window, Picture("task_base.png"), 100, {391, 31});
     const std::tm now = engine::Services::localtime(engine::Services::time());
     m_countdown = kSecondsADay - (now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec);
     m_countdownLabel = engine::Label::createWithTTF(Clock(m_countdown), "GameFonts/fonts_ct.ttf", 28);
@@ -419,7 +411,7 @@ void HomeTask::CreateTaskLayer()
         }
     }
     if (!anyOpen)
-        AddPicture(m_window, Picture("task_null.png"), 2, {390, 245})->setName("TaskNone");
+        FrameSprite::AddTo(m_window, Picture("task_null.png"), 2, {390, 245})->setName("TaskNone");
 
     int saved = GameControl::GetIntDataInfoValue(kTabKey, 0, m_firstMap == 0 ? 0 : 1);
     if (saved < 0 || saved >= kTabs) {
@@ -445,7 +437,7 @@ void HomeTask::CreateTab(int tab)
     m_window->addChild(button, -1);
     m_tabButtons[size_t(tab)] = button;
     engine::Sprite* title =
-        AddPicture(button, engine::StringFormat("SceneHome/ChooseLevels/Name_level_%d.png", map), 2, kTitleDown);
+        FrameSprite::AddTo(button, engine::StringFormat("SceneHome/ChooseLevels/Name_level_%d.png", map), 2, kTitleDown);
     title->setScale(0.8f);
     m_tabTitles[size_t(tab)] = title;
     if (!open) {
@@ -467,9 +459,9 @@ void HomeTask::CreatePanel(int tab)
     const int language = GameControl::CurrentLanguageId();
     const DescriptionStyle& style = kDescriptionStyles[language];
     for (int j = 0; j < kSlots; ++j) {
-        engine::Sprite* row = AddPicture(panel, Picture("info_bg.png"), 2, {390, 397 - 152.0f * float(j)});
+        engine::Sprite* row = FrameSprite::AddTo(panel, Picture("info_bg.png"), 2, {390, 397 - 152.0f * float(j)});
         row->setName(engine::StringFormat("TaskRow%d", j));
-        m_icons[size_t(tab)][size_t(j)] = AddPicture(row, Picture("Task_Kind_1/P_Task_0.png"), 2, {80.5f, 76});
+        m_icons[size_t(tab)][size_t(j)] = FrameSprite::AddTo(row, Picture("Task_Kind_1/P_Task_0.png"), 2, {80.5f, 76});
         if (j == 0) {
             engine::Label* level = engine::Label::createWithCharMap("NumBer/lv_num.png", 27, 30, '/');
             level->setName("TaskLevel");
@@ -621,8 +613,8 @@ void HomeTask::InitTaskAward()
                     continue;
                 // The pop-up pays two kinds at most: the board shows no more than it pays.
                 const float dy = count == 1 ? -25.0f : -49.0f * float(shown);
-                AddPicture(layer, Picture(engine::StringFormat("price_%d.png", a).c_str()), 3 + a, {551, 103 + dy});
-                AddPicture(layer, Picture("price_bg.png"), 2, {618, 97 + dy});
+                FrameSprite::AddTo(layer, Picture(engine::StringFormat("price_%d.png", a).c_str()), 3 + a, {551, 103 + dy});
+                FrameSprite::AddTo(layer, Picture("price_bg.png"), 2, {618, 97 + dy});
                 engine::Label* amount =
                     engine::Label::createWithTTF(std::to_string(reward[size_t(a)]), "GameFonts/fonts_ct.ttf", 32);
                 amount->setName(engine::StringFormat("TaskReward%d", a));

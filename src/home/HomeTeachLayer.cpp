@@ -6,7 +6,6 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Label.h"
-#include "engine/PropertyList.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
@@ -20,10 +19,7 @@ constexpr float kElfinScale = 0.7f;
 const engine::Color4B kTextColour(130, 69, 40, 255);
 constexpr float kLineWidth = 205;
 
-// The bubble's look per language: its scale, then the text's size, place,
-// extra kerning and line height.
-struct BubbleStyle { float scale; float fontSize; engine::Vec2 position; float kerning; float lineHeight; };
-const BubbleStyle kStyles[DataGame::kLanguageCount] = {
+const HomeTeachLayer::BubbleStyle kStyles[DataGame::kLanguageCount] = {
     {1.5f, 20, {121, 88}, 0, 20}, {1.2f, 22, {121, 81}, 0, 28}, {1.2f, 22, {121, 81}, 0, 28},
     {1.5f, 15, {121, 80}, 2, 22}, {1.5f, 15, {121, 82}, 2, 23}, {1.5f, 20, {121, 88}, 0, 20},
 };
@@ -53,12 +49,18 @@ HomeTeachLayer* HomeTeachLayer::create(int teachId, const std::string& textFile,
 
 bool HomeTeachLayer::init(int teachId, const std::string& textFile, const std::string& keyPattern)
 {
+    return init(teachId, textFile, keyPattern, kStyles);
+}
+
+bool HomeTeachLayer::init(int teachId, const std::string& textFile, const std::string& keyPattern,
+                          const BubbleStyle* styles)
+{
     if (!TouchParentLayer::init())
         return false;
     m_teachId = teachId;
     m_state = kStateWaiting;
     const int language = GameControl::CurrentLanguageId();
-    const BubbleStyle& style = kStyles[language];
+    const BubbleStyle& style = styles[language];
 
     m_bubble = FrameSprite::Create(kBubbleFile);
     m_bubble->setName("TeachBubble");
@@ -71,10 +73,9 @@ bool HomeTeachLayer::init(int teachId, const std::string& textFile, const std::s
     m_bubble->addChild(elfin, 3);
     GameControl::StudioNodePlay(kElfinFile, elfin, true);
 
-    const auto texts = engine::PropertyList::readStringDictionary(textFile);
-    const auto it = texts.find(engine::StringFormat(keyPattern.c_str(), language));
-    m_text = engine::Label::createWithTTF(it == texts.end() ? std::string() : it->second, FontPathTable[language],
-                                          style.fontSize);
+    m_text = engine::Label::createWithTTF(
+        GameControl::DictionaryText(textFile, engine::StringFormat(keyPattern.c_str(), language)),
+        FontPathTable[language], style.fontSize);
     m_text->setName("TeachText");
     m_text->setTextColor(kTextColour);
     m_text->setMaxLineWidth(kLineWidth);

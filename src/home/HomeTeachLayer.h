@@ -23,6 +23,10 @@ public:
     static constexpr int kZOnPopup = 200;
     enum { kStateWaiting = -1, kStateReady = 1, kStateClosed = 2 };
 
+    // The bubble's look in one language: its scale, then the text's size,
+    // place, extra kerning and line height.
+    struct BubbleStyle { float scale; float fontSize; engine::Vec2 position; float kerning; float lineHeight; };
+
     // Bool "Save_Teach_Data_%d": the tutorial is still to be shown.
     static bool IsPending(int teachId);
 
@@ -40,6 +44,8 @@ public:
 
 protected:
     HomeTeachLayer() = default;
+    // The same with a look of its own: one style per language.
+    bool init(int teachId, const std::string& textFile, const std::string& keyPattern, const BubbleStyle* styles);
 
 private:
     int m_teachId = 0;

@@ -1,6 +1,8 @@
 #include "kitchens/CompoundPile.h"
 
 #include "common/FrameSprite.h"
+#include "common/GameControl.h"
+#include "common/McAudio.h"
 #include "engine/ActionInterval.h"
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
@@ -13,6 +15,9 @@ constexpr engine::Vec2 kPlacePoints[CompoundPile::kPlaces] = {
 constexpr int kPlaceZ[CompoundPile::kPlaces] = {2, 1, 2, 3, 4, 3};
 constexpr float kDropRise = 37;
 constexpr float kStep = 0.1f;
+constexpr int kPutSound = 21;
+constexpr int kLiftSound = 18;
+constexpr int kBundleZ = 5;
 
 bool ValidPlace(int place)
 {
@@ -69,6 +74,22 @@ void CompoundPile::Hover(bool over)
         m_pile->setScale(over ? kHoverScale : 1.0f);
 }
 
+bool CompoundPile::Offer(const engine::Node* touch, const engine::Vec2& point, bool drop, int kind)
+{
+    if (FirstEmpty() == -1)
+        return false;
+    if (!GameControl::IfRectTouch(touch, point)) {
+        Hover(false);
+        return false;
+    }
+    Hover(true);
+    if (!drop)
+        return false;
+    McAudio::playEffect(kPutSound);
+    Add(kind);
+    return true;
+}
+
 int CompoundPile::Add(int kind)
 {
     const int place = FirstEmpty();
@@ -114,4 +135,39 @@ void CompoundPile::Clear()
 {
     RemovePictures();
     m_kinds.fill(-1);
+}
+
+engine::Sprite* CompoundPile::LiftBundle(engine::Node* parent, const std::string& picture, const engine::Vec2& at,
+                                        const engine::Vec2& finger)
+{
+    if (!parent)
+        return nullptr;
+    McAudio::playEffect(kLiftSound);
+    SetShown(false);
+    RemoveBundle();
+    m_bundle = FrameSprite::Create(picture);
+    m_bundle->setName("Bundle");
+    m_bundle->setPosition(at);
+    parent->addChild(m_bundle, kBundleZ);
+    GameControl::ClickFoodTouch(m_bundle, finger, 1.0f);
+    return m_bundle;
+}
+
+void CompoundPile::RemoveBundle()
+{
+    if (m_bundle)
+        m_bundle->removeFromParent();
+    m_bundle = nullptr;
+}
+
+void CompoundPile::ReturnBundle()
+{
+    SetShown(true);
+    RemoveBundle();
+}
+
+void CompoundPile::DropBundle()
+{
+    Clear();
+    RemoveBundle();
 }

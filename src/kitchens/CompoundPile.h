@@ -6,12 +6,14 @@
 #include "engine/Types.h"
 
 namespace engine {
+class Node;
 class Sprite;
 }
 
 // Six places of ingredients on a pile picture: the vortex pot and the marsh
 // forest's work table. Each place holds an ingredient kind (-1 empty) and its
-// picture on the pile, which drops in when the ingredient is put there.
+// picture on the pile, which drops in when the ingredient is put there; what
+// lies there can be lifted off as one bundle.
 class CompoundPile
 {
 public:
@@ -37,6 +39,10 @@ public:
 
     // The pile grows while an ingredient hovers over it and shrinks back.
     void Hover(bool over);
+    // An ingredient held at point over the pile's touch box: the pile grows
+    // while the point is on the box and shrinks back off it; with drop the
+    // kind goes on (sound 21). True only when it went on.
+    bool Offer(const engine::Node* touch, const engine::Vec2& point, bool drop, int kind);
     // Puts the kind on the first empty place, its picture dropping in;
     // returns the place, -1 when the pile is full.
     int Add(int kind);
@@ -47,9 +53,23 @@ public:
     // Empties every place.
     void Clear();
 
+    // The ingredients lifted as one bundle (sound 18): their pictures hide
+    // and the bundle picture, made at `at` on parent, goes to the finger.
+    engine::Sprite* LiftBundle(engine::Node* parent, const std::string& picture, const engine::Vec2& at,
+                               const engine::Vec2& finger);
+    // Null while no bundle is lifted.
+    engine::Sprite* GetBundle() const { return m_bundle; }
+    // The bundle came back: the ingredients show again.
+    void ReturnBundle();
+    // The bundle was thrown away: every place is empty.
+    void DropBundle();
+
 private:
+    void RemoveBundle();
+
     engine::Sprite* m_pile = nullptr;   // borrowed
     std::string m_pattern;
     std::array<int, kPlaces> m_kinds{-1, -1, -1, -1, -1, -1};
     std::array<engine::Sprite*, kPlaces> m_pictures{};   // children of the pile
+    engine::Sprite* m_bundle = nullptr;                  // child of the parent it was lifted on
 };

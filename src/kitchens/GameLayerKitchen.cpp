@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/DecorationMotion.h"
 #include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAudio.h"
@@ -118,8 +119,8 @@ void GameLayerKitchen::KitchenTouchMoved(engine::Touch* touch, engine::Event*)
 {
     if (!touch)
         return;
-    const engine::Vec2 point = touch->getLocation();
-    FoodMaterialTouch(point, false);
+    FoodMaterialTouch(touch->getLocation(), false);
+    const engine::Vec2 point = HeldTouchPoint(touch->getLocation());
     MoveHeldItem(point);
     if (!HoldsItem() || !HeldMayBeTrashed() || GetTeachBool())
         return;
@@ -235,28 +236,8 @@ void GameLayerKitchen::TouchEndFoodBreak(const engine::Vec2& point)
 void GameLayerKitchen::RunSeamlessStrips(engine::Node* parent, const std::string& picture, int z, float y,
                                          float secondsPerScreen, uint8_t opacity)
 {
-    if (!parent)
-        return;
     const float x = engine::Director::getInstance()->getVisibleSize().width / 2;
-    // Across two widths and back to the left of the screen, for ever.
-    auto loop = [x, y, secondsPerScreen] {
-        return engine::RepeatForever::create(engine::Sequence::create(
-            engine::MoveBy::create(2 * secondsPerScreen, engine::Vec2(2 * kLayoutWidth, 0)),
-            engine::Place::create(engine::Vec2(x - kLayoutWidth, y))));
-    };
-    engine::Sprite* first = FrameSprite::Create(picture);
-    first->setPosition(x, y);
-    first->setOpacity(opacity);
-    parent->addChild(first, z);
-    // The first copy starts on screen and joins the loop once it has left it.
-    first->runAction(engine::Sequence::create(engine::MoveBy::create(secondsPerScreen, engine::Vec2(kLayoutWidth, 0)),
-                                              engine::Place::create(engine::Vec2(x - kLayoutWidth, y)),
-                                              engine::CallFunc::create([first, loop] { first->runAction(loop()); })));
-    engine::Sprite* second = FrameSprite::Create(picture);
-    second->setPosition(x - kLayoutWidth, y);
-    second->setOpacity(opacity);
-    parent->addChild(second, z);
-    second->runAction(loop());
+    DecorationMotion::SeamlessStrips(parent, picture, z, x, y, secondsPerScreen, opacity);
 }
 
 void GameLayerKitchen::SetTrashAct(int kind)

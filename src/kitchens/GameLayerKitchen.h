@@ -41,8 +41,9 @@ public:
     virtual void FoodMaterialTouch(engine::Vec2 point, bool drop) = 0;
     // Whatever is still held flies back to its home.
     void TouchEndFoodBreak(const engine::Vec2& point);
-    // Charges half the summed price of the held item's parts (truncating).
-    void TrashRecycleMoney();
+    // Charges half the summed price of the held item's parts (truncating);
+    // a map whose trash is free does nothing here.
+    virtual void TrashRecycleMoney();
     // 0 idle loop, 1 opening once, 2 closing then idle.
     void SetTrashAct(int kind);
 
@@ -106,6 +107,9 @@ protected:
     virtual bool KitchenPickUp(const engine::Vec2& point) = 0;
     // Moves the held node with the finger.
     virtual void MoveHeldItem(const engine::Vec2& point) = 0;
+    // The finger point a held item follows and the lid is tested with (the
+    // city's fire and ice balls hang a little lower).
+    virtual engine::Vec2 HeldTouchPoint(const engine::Vec2& point) const { return point; }
     // The held kind may go into the trash (house: not the ball).
     virtual bool HeldMayBeTrashed() const { return true; }
     // A kind that may not be trashed is still weighed by the can: its sound

@@ -32,6 +32,17 @@ void KitchenGoodsLayer::RunGoodsAppear(engine::Node* item, float scale)
     item->runAction(engine::Spawn::create(McAnimation::SeActOutGood(), McAnimation::SeActScaleGood(scale)));
 }
 
+void KitchenGoodsLayer::RunGoodsSquash(engine::Node* item)
+{
+    if (!item)
+        return;
+    item->setOpacity(0);
+    item->runAction(engine::FadeIn::create(1.0f / 12));
+    item->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(1.0f / 12, 0.97f, 1.2f), engine::ScaleTo::create(1.0f / 6, 1.24f, 0.77f),
+        engine::ScaleTo::create(1.0f / 6, 0.88f, 1.09f), engine::ScaleTo::create(1.0f / 6, 1.0f, 1.0f)));
+}
+
 engine::Vec2 KitchenGoodsLayer::LayoutPoint(int row)
 {
     if (row < 0 || row >= kLayoutPointCount) {

@@ -27,6 +27,9 @@ public:
     // The shared appear and pop of a new item: it and its children fade in
     // from nothing while the item pops around scale.
     static void RunGoodsAppear(engine::Node* item, float scale);
+    // A finished item fades in while it squashes and settles (a kneaded
+    // ball, a dish taking its magic).
+    static void RunGoodsSquash(engine::Node* item);
     // A row of the layout table; a row outside it is logged and reads (0, 0).
     static engine::Vec2 LayoutPoint(int row);
 

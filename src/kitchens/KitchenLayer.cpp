@@ -3,9 +3,10 @@
 #include <iterator>
 
 #include "engine/Log.h"
-#include "kitchens/PlainKitchenLayer.h"
+#include "kitchens/city/GameLayerCity.h"
 #include "kitchens/forest/GameLayerForest.h"
 #include "kitchens/house/GameLayerHouse.h"
+#include "kitchens/marshforest/GameLayerMarshForest.h"
 #include "kitchens/ocean/GameLayerOcean.h"
 #include "kitchens/snowfield/GameLayerSnowfield.h"
 #include "kitchens/vortex/GameLayerVortex.h"
@@ -14,16 +15,15 @@ namespace {
 
 using KitchenCreate = KitchenLayer* (*)(GameStatus*, int, SceneGame*);
 
-// One entry per map, 1 to 7. A map's kitchen takes its place here once it is
-// written; until then the plain stand-in lets its levels open, run and end.
+// One entry per map, 1 to 7.
 constexpr KitchenCreate kKitchenByMap[] = {
     &GameLayerHouse::create,      // house
     &GameLayerForest::create,     // forest
     &GameLayerOcean::create,      // ocean
     &GameLayerSnowfield::create,  // snowfield
     &GameLayerVortex::create,     // vortex
-    &PlainKitchenLayer::create,   // city
-    &PlainKitchenLayer::create,   // marsh forest
+    &GameLayerCity::create,       // city
+    &GameLayerMarshForest::create,  // marsh forest
 };
 
 } // namespace

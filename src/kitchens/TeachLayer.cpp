@@ -33,6 +33,11 @@ constexpr TeachLayer::ArrowPlace kArrowPlaces[] = {
     {3, -45.0f, {260, -15}}, {6, -90.0f, {265, 81}},
 };
 const engine::Vec2 kBigBubbleArrow(345, -15);
+// Maps 5 and 6: direction 6 stands upright at the bubble's corner.
+constexpr TeachLayer::ArrowPlace kUprightArrowPlaces[] = {
+    {0, 135.0f, {-12, 180}}, {1, 45.0f, {-12, -15}}, {2, 225.0f, {260, 180}},
+    {3, -45.0f, {260, -15}}, {6, 0.0f, {0, 0}},
+};
 
 // The guide figure stands mirrored at the bubble's left edge.
 const engine::Vec2 kElfinAt(-15, 80);
@@ -119,6 +124,23 @@ const TeachLayer::ArrowPlace* TeachLayer::ArrowPlaceOf(int arrowDir) const
         if (p.dir == arrowDir)
             return &p;
     return nullptr;
+}
+
+const TeachLayer::ArrowPlace* TeachLayer::UprightArrowPlaceOf(int arrowDir)
+{
+    for (const ArrowPlace& p : kUprightArrowPlaces)
+        if (p.dir == arrowDir)
+            return &p;
+    return nullptr;
+}
+
+void TeachLayer::PlaceElfinFacingText(engine::Node* elfin, int arrowDir)
+{
+    if (!elfin)
+        return;
+    const bool right = arrowDir == -1 || arrowDir == 0 || arrowDir == 1 || arrowDir == 5;
+    elfin->setPosition(right ? engine::Vec2(255, 80) : kElfinAt);
+    elfin->setScale(right ? kElfinScale : -kElfinScale, kElfinScale);
 }
 
 engine::Label* TeachLayer::CreateTextLabel() const

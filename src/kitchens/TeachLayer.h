@@ -128,6 +128,12 @@ protected:
     virtual void PlaceElfin(engine::Node* /*elfin*/, int /*arrowDir*/) const {}
     // The text's look on this map's bubble.
     virtual const TextStyle& BubbleTextStyle(int languageId) const { return TextStyleOf(languageId); }
+    // The bubbles of maps 5 and 6: arrow 6 stands upright at the bubble's
+    // corner, and the guide figure stands right of the text facing it beside
+    // an arrow on the left (0, 1), none (5) or on a new bubble (-1), else
+    // mirrored at the left edge.
+    static const ArrowPlace* UprightArrowPlaceOf(int arrowDir);
+    static void PlaceElfinFacingText(engine::Node* elfin, int arrowDir);
 
     // Builds the bubble, in the middle until placed, showing text (textId, textStep).
     void CreateShowInfoBg(int textId, int textStep);

@@ -28,6 +28,7 @@
 #include "level/LevelMath.h"
 #include "level/OrderBox.h"
 #include "level/PatienceStages.h"
+#include "level/PeopleClothing.h"
 #include "level/PeopleNeedFood.h"
 #include "level/SceneGame.h"
 #include "level/TableMoney.h"
@@ -42,10 +43,6 @@ constexpr const char* kBatFile = "GameAct/PeopleAct/BuffXxgBfAct.csb";
 constexpr const char* kFleeFile = "GameAct/PeopleAct/RunLangAct.csb";
 constexpr float kSixth = 1.0f / 6;
 constexpr int kCountdownTag = 7201;
-
-// Figure children that carry the clothes, by kind 0 to 12.
-constexpr int kClothTagA[GamePeople::kFigureKinds] = {22, 27, 17, 25, 44, 5, 52, 38, 22, 22, 15, 97, 20};
-constexpr int kClothTagB[GamePeople::kFigureKinds] = {20, 25, 19, 23, 46, 3, 54, 39, 19, 19, 16, 98, 20};
 
 struct SeatRow { float offset; float step; float y; float ySeat1; };
 constexpr SeatRow kSeatRows[] = {
@@ -191,11 +188,7 @@ void GamePeople::CreatePeople(int poolIndex, bool immediate)
     m_secondOrderPending = (m_kind == 4);
 
     const int slot = engine::Services::rand() % 3;
-    m_clothingId = GameControl::GetIntDataInfoValue("Game_Save_People_%d_Equip_%d", slot + 1, m_kind, slot);
-    if (m_clothingId < 1 || m_clothingId >= kClothCount) {
-        engine::Log("customer kind %d wears clothing %d, using %d", m_kind, m_clothingId, slot + 1);
-        m_clothingId = slot + 1;
-    }
+    m_clothingId = PeopleClothing::SavedEquip(m_kind, slot);
 
     m_info->ReadPeopleWaitTime(m_scene->GetMap(), m_kind, ClothingMood(m_kind, m_clothingId), false);
     m_leftPatience = m_info->GetLeftPatience();
@@ -217,15 +210,12 @@ void GamePeople::ChangePeopleClothing(int kind)
 {
     if (!m_figure || kind < 0 || kind >= kFigureKinds)
         return;
-    engine::Node* outer = m_figure->getChildByTag(kClothTagA[kind]);
-    engine::Node* inner = outer ? outer->getChildByTag(kClothTagB[kind]) : nullptr;
-    const std::string folder = engine::StringFormat("GameAct/PeopleAct/PeopleRes/PeopleRes_%02d", kind);
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(inner))
-        FrameSprite::Change(sprite, engine::StringFormat("%s/id_%d_f%d.png", folder.c_str(), kind, m_clothingId));
-    if (kind == 9 && outer) {
-        if (auto* tail = dynamic_cast<engine::Sprite*>(outer->getChildByTag(90)))
-            FrameSprite::Change(tail, engine::StringFormat("%s/id_%d_tf%d.png", folder.c_str(), kind,
-                                             engine::Services::rand() % 3 + 1));
+    PeopleClothing::Dress(m_figure, kind, m_clothingId);
+    engine::Node* part = PeopleClothing::ClothPart(m_figure, kind);
+    if (kind == 9 && part) {
+        if (auto* tail = dynamic_cast<engine::Sprite*>(part->getChildByTag(90)))
+            FrameSprite::Change(tail, engine::StringFormat("GameAct/PeopleAct/PeopleRes/PeopleRes_09/id_9_tf%d.png",
+                                                           engine::Services::rand() % 3 + 1));
     }
 }
 

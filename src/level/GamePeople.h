@@ -6,6 +6,7 @@
 #include "engine/Layer.h"
 #include "engine/Types.h"
 #include "level/MoneyBuff.h"
+#include "level/PeopleClothing.h"
 
 namespace engine {
 class Node;
@@ -25,8 +26,8 @@ class GamePeople : public engine::Layer, public DataReadGame
 {
 public:
     static constexpr int kKindCount = 20;        // clothing tables
-    static constexpr int kFigureKinds = 13;      // kinds 0 to 12 have art
-    static constexpr int kClothCount = 16;       // clothing ids 1 to 15
+    static constexpr int kFigureKinds = PeopleClothing::kFigureKinds;
+    static constexpr int kClothCount = PeopleClothing::kLastCloth + 1;   // ids 1 to 15, index 0 unused
 
     enum MoodFace { kFaceCalm = 0, kFaceImpatient = 1, kFaceAngry = 2, kFaceHappy = 3, kFaceLeave = 4 };
 

@@ -44,14 +44,6 @@ std::string Picture(const char* name)
     return std::string(kFolder) + name;
 }
 
-engine::Sprite* AddPicture(engine::Node* parent, const std::string& file, int z, const engine::Vec2& at)
-{
-    engine::Sprite* picture = FrameSprite::Create(file);
-    picture->setPosition(at);
-    parent->addChild(picture, z);
-    return picture;
-}
-
 } // namespace
 
 BuyUnLockLayer* BuyUnLockLayer::create(SceneSelectLevel* homeScene, HomeStatusBar* statusBar, int slot)
@@ -102,11 +94,11 @@ void BuyUnLockLayer::ReadNeeds()
 void BuyUnLockLayer::CreateWindow()
 {
     CreateShadowLayer(this);
-    m_window = AddPicture(this, Picture("unlock_bg_need.png"), 1,
+    m_window = FrameSprite::AddTo(this, Picture("unlock_bg_need.png"), 1,
                           engine::Vec2(m_visibleSize.width / 2, m_visibleSize.height / 2));
     m_window->setName("UnlockWindow");
     McAnimation::CreateOpenWin(m_window, true);
-    AddPicture(m_window, engine::StringFormat("SceneHome/Earnings/logo_%d.png", m_slot), 2, {158, 194});
+    FrameSprite::AddTo(m_window, engine::StringFormat("SceneHome/Earnings/logo_%d.png", m_slot), 2, {158, 194});
 
     const int language = GameControl::CurrentLanguageId();
     for (int i = 0; i < kNeedCount; ++i) {
@@ -114,8 +106,8 @@ void BuyUnLockLayer::CreateWindow()
         const std::string icon = i == 0 && (language == 1 || language == 2)
                                      ? Picture("price_0_cn.png")
                                      : Picture(engine::StringFormat("price_%d.png", i).c_str());
-        AddPicture(m_window, icon, 10, {320, y + 5});
-        engine::Sprite* plate = AddPicture(m_window, Picture("price_bg.png"), 8, {386, y});
+        FrameSprite::AddTo(m_window, icon, 10, {320, y + 5});
+        engine::Sprite* plate = FrameSprite::AddTo(m_window, Picture("price_bg.png"), 8, {386, y});
         engine::Label* need = engine::Label::createWithTTF(std::to_string(m_needs[size_t(i)]), "GameFonts/fonts_ct.ttf", 30);
         need->setName(engine::StringFormat("Need%d", i));
         need->setPosition(78, 22);

@@ -71,14 +71,6 @@ std::string Key(const char* pattern, int slot)
     return engine::StringFormat(pattern, slot);
 }
 
-engine::Sprite* AddPicture(engine::Node* parent, const std::string& file, int z, const engine::Vec2& at)
-{
-    engine::Sprite* picture = FrameSprite::Create(file);
-    picture->setPosition(at);
-    parent->addChild(picture, z);
-    return picture;
-}
-
 // Transparent from now, then fading in over kFade after delay, every node of the tree.
 void FadeInTree(engine::Node* node, float delay)
 {
@@ -375,11 +367,11 @@ void MapLuckLayer::CreateClickBoxLayer()
         m_boxView->addChild(box, 2);
         m_boxNodes[size_t(i)] = box;
         engine::Sprite* picture =
-            AddPicture(box, slot.opened ? "LuckyBox/box_button_null.png" : "LuckyBox/box_button.png", 2, {0, 0});
+            FrameSprite::AddTo(box, slot.opened ? "LuckyBox/box_button_null.png" : "LuckyBox/box_button.png", 2, {0, 0});
         picture->setName("Box");
-        engine::Sprite* plate = AddPicture(box, "LuckyBox/price_bg.png", 1, {-34, 56});
+        engine::Sprite* plate = FrameSprite::AddTo(box, "LuckyBox/price_bg.png", 1, {-34, 56});
         plate->setName("Price");
-        engine::Sprite* coin = AddPicture(plate, "LuckyBox/Info_logo_0.png", 2, {23, 78});
+        engine::Sprite* coin = FrameSprite::AddTo(plate, "LuckyBox/Info_logo_0.png", 2, {23, 78});
         coin->setRotation(-21.09f);
         coin->setScale(0.7f);
         engine::Label* price = engine::Label::createWithTTF(std::to_string(kBoxPrice), "GameFonts/fonts_ct.ttf", 22);
@@ -401,9 +393,9 @@ void MapLuckLayer::CreateClickBoxLayer()
     m_resetButton->setName("LuckReset");
     m_resetButton->setPosition(w / 2 + 410, 110);
     m_boxView->addChild(m_resetButton, 2);
-    m_resetPlate = AddPicture(m_resetButton, "LuckyBox/Reset_bg.png", 2, {98, 62});
-    AddPicture(m_resetPlate, "LuckyBox/Reset_price.png", 5, {52, 56});
-    engine::Sprite* ring = AddPicture(m_resetPlate, "LuckyBox/Reset_sx.png", 4, {52, 53});
+    m_resetPlate = FrameSprite::AddTo(m_resetButton, "LuckyBox/Reset_bg.png", 2, {98, 62});
+    FrameSprite::AddTo(m_resetPlate, "LuckyBox/Reset_price.png", 5, {52, 56});
+    engine::Sprite* ring = FrameSprite::AddTo(m_resetPlate, "LuckyBox/Reset_sx.png", 4, {52, 53});
     ring->runAction(engine::RepeatForever::create(engine::RotateBy::create(2.5f, -360)));
     engine::Label* cost = engine::Label::createWithTTF(std::to_string(kResetPrice), "GameFonts/fonts_ct.ttf", 40);
     cost->setTextColor(engine::Color4B(255, 249, 192, 255));

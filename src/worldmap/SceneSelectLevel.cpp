@@ -174,8 +174,6 @@ SceneSelectLevel::~SceneSelectLevel()
 {
     if (GAME_HOME_SCENE_THIS == this)
         GAME_HOME_SCENE_THIS = nullptr;
-    if (m_watchTvLayer)
-        m_watchTvLayer->release();
 }
 
 SceneSelectLevel* SceneSelectLevel::Current()
@@ -644,19 +642,19 @@ void SceneSelectLevel::OpenWatchTv()
         engine::Log("the watch-video pop-up did not build");
         return;
     }
-    popup->retain();
-    if (m_watchTvLayer)
-        m_watchTvLayer->release();
-    m_watchTvLayer = popup;
     addChild(popup, kZHomePopup);
+    m_watchTvLayer = popup;
 }
 
 WatchTvHook* SceneSelectLevel::GetWatchTvLayer()
 {
-    // Closed, or gone with a scene change: the pop-up no longer runs under us.
-    if (!m_watchTvLayer || !m_watchTvLayer->isRunning() || m_watchTvLayer->getParent() != this)
-        return nullptr;
     return m_watchTvLayer;
+}
+
+void SceneSelectLevel::ForgetWatchTvLayer(const HomeWatchTv* popup)
+{
+    if (m_watchTvLayer == popup)
+        m_watchTvLayer = nullptr;
 }
 
 void SceneSelectLevel::SetShowHintRed()

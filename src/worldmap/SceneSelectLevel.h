@@ -71,6 +71,8 @@ public:
     void ShowBuyLayer(bool show) override;
     // The watch-video pop-up while it is on screen; null once it has left by any way.
     WatchTvHook* GetWatchTvLayer() override;
+    // The pop-up leaves the tree (closed, or with the scene): the handle goes.
+    void ForgetWatchTvLayer(const HomeWatchTv* popup);
 
     // Redraws a map slot as open or locked; bounce plays the release bounce.
     void ChangeLevelLogo(int slot, bool bounce);
@@ -181,8 +183,7 @@ private:
     engine::LayerColor* m_buyShowLayer = nullptr;
     bool m_exitLayerShown = false;
     engine::Node* m_tapHereNode = nullptr;
-    // Held with a reference of our own, so that a pop-up that has left is
-    // never read after it is freed; GetWatchTvLayer answers only while it runs.
+    // Weak: the pop-up clears it whenever it leaves the tree, before it can be freed.
     HomeWatchTv* m_watchTvLayer = nullptr;
     engine::Sprite* m_watchTvHint = nullptr;
     engine::Button* m_settingsButton = nullptr;

@@ -1,6 +1,6 @@
 // The home rewards' share of the package: every picture, studio file, text
 // and tagged node the award pop-ups, the hero level-up, the map unlocking
-// the lucky box and the daily tasks look for is there, in both scripts of
+// the lucky box, the daily tasks and the timed earnings look for is there, in both scripts of
 // pictures, and every task that can be drawn has its target and texts.
 
 #include <string>
@@ -16,6 +16,7 @@
 #include "engine/StringUtils.h"
 #include "home/ControlGetCurrencyLayer.h"
 #include "home/HeroUpLayer.h"
+#include "home/HomeEarnings.h"
 #include "home/HomeStatusBar.h"
 #include "home/HomeTask.h"
 #include "support/HomeFixture.h"
@@ -119,10 +120,37 @@ TEST(HomeRewardsContent, EveryPictureStudioFileAndTaggedNodeTheRewardScreensName
             }
         }
         Store().setInt("Game_Select_Scene_ID", 0);
+
+        // The earnings of each area: a due claim, a counting one, an earned bag and a preview.
+        for (int map = 1; map <= 6; ++map) {
+            HomeFixture::OpenLevels(map, 1);
+            for (int level = 1; level <= 40; ++level)
+                GameControl::SetIntDataInfoValue("Game_Scene_%d_Level_%d_StarNum", level <= 15 ? 3 : 0, map, level);
+        }
+        GameControl::SetIntDataInfoValue(HomeEarnings::kTimeKey, GameControl::GetNowTimeStamp() - 90000, 1);
+        for (int area : {0, 1}) {
+            Store().setInt("Game_Select_Scene_ID", area);
+            HomeEarnings* earnings = HomeEarnings::create(scene->GetStatusBar());
+            scene->addChild(earnings, SceneSelectLevel::kZHomePopup);
+            earnings->ShowTimeMoneyButton(false, 0);
+            earnings->GetMoneyBagButton(nullptr, 1);
+            GameControl::SetIntDataInfoValue(HomeEarnings::kBagKey, 1, 2 + 5 * area);
+            earnings->GetMoneyBagButton(nullptr, 1);
+            game.StepSeconds(1.2f);
+            earnings->removeFromParent();
+        }
+        Store().setInt("Game_Select_Scene_ID", 0);
     }
     EXPECT_EQ(log.MissingContent(), std::vector<std::string>{});
 
     const auto info = engine::PropertyList::readStringDictionary("GameFonts/GameLevelInfo.xml");
+    const auto earnings = engine::PropertyList::readStringDictionary("GameFonts/GameEarnings.xml");
+    for (const char* key : {"Earning_CLAIM", "Earning_Teach"})
+        for (int language = 0; language < 6; ++language) {
+            const std::string name = "Lang_" + std::to_string(language) + "_" + key;
+            ASSERT_TRUE(earnings.count(name)) << name;
+            EXPECT_FALSE(earnings.at(name).empty()) << name;
+        }
     for (const char* key : {"UnLock_Text", "development"})
         for (int language = 0; language < 6; ++language) {
             const std::string name = "Lang_" + std::to_string(language) + "_" + key;

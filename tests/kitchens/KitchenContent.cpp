@@ -5,12 +5,39 @@
 #include "engine/ActionTimeline.h"
 #include "engine/CSLoader.h"
 #include "engine/FileUtils.h"
+#include "engine/PropertyList.h"
 #include "engine/Sprite.h"
+#include "kitchens/TeachLayer.h"
 
 engine::Size PictureSize(const std::string& picture)
 {
     engine::Sprite* sprite = engine::Sprite::create(picture);
     return sprite ? sprite->getContentSize() : engine::Size();
+}
+
+void ExpectPictures(const std::vector<std::string>& pictures)
+{
+    for (const std::string& picture : pictures) {
+        const engine::Size size = PictureSize(picture);
+        EXPECT_GT(size.width, 0) << picture;
+        EXPECT_GT(size.height, 0) << picture;
+    }
+}
+
+void ExpectTeachTexts(const std::vector<std::string>& keys)
+{
+    const auto texts = engine::PropertyList::readStringDictionary(TeachLayer::kTextFile);
+    for (const std::string& key : keys) {
+        const auto english = texts.find("en_" + key);
+        ASSERT_NE(english, texts.end()) << key;
+        for (int language = 1; language < DataGame::kLanguageCount; ++language) {
+            const std::string prefix = TeachLayer::LanguagePrefix(language);
+            const auto other = texts.find(prefix + key);
+            ASSERT_NE(other, texts.end()) << prefix << key;
+            EXPECT_FALSE(other->second.empty()) << prefix << key;
+            EXPECT_NE(other->second, english->second) << "language " << language << " shows English: " << key;
+        }
+    }
 }
 
 void ExpectBoxesApart(const std::vector<PlacedBox>& boxes)

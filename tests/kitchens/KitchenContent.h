@@ -7,6 +7,11 @@
 
 // A picture's size in the package, zero when it is missing.
 engine::Size PictureSize(const std::string& picture);
+// Every one of these pictures is in the package, none empty.
+void ExpectPictures(const std::vector<std::string>& pictures);
+// Tutorial text keys ("Scene_6_Teach_ID_20_0") in the tutorials' dictionary
+// in the six languages, each language its own text, not empty.
+void ExpectTeachTexts(const std::vector<std::string>& keys);
 
 // A hit box of a kitchen at its layout point.
 struct PlacedBox

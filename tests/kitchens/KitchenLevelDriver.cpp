@@ -7,6 +7,7 @@
 #include "data/DataReadGame.h"
 #include "engine/SettingsStore.h"
 #include "engine/StringUtils.h"
+#include "kitchens/KitchenCsv.h"
 #include "level/GamePeople.h"
 #include "level/SceneGame.h"
 
@@ -38,6 +39,20 @@ void KitchenLevelDriver::ReachLevel(int level) const
     DataReadGame data;
     data.ClearGoodsLock(m_map, level, false);
     engine::SettingsStore::getInstance()->setInt(engine::StringFormat("Game_Scene_%d_Level", m_map), level);
+}
+
+void KitchenLevelDriver::SetGoods(int goods, const std::string& field, int value)
+{
+    const std::string file = std::string(DataGame::MapDataDir(m_map)) + "/Kitchen_" + std::to_string(m_map) + ".csv";
+    if (m_records.empty()) {
+        CopyFromPackage(file);
+        DataReadGame data;
+        data.ReadKitchenData(m_map);
+        for (int g = 0; g < DataGame::GoodsCountByMap(m_map); ++g)
+            m_records[g] = data.GoodsLevelTable[size_t(g)][0];
+    }
+    m_records[goods].SetField(GoodsLevelRecord::FieldIndex(field), value);
+    fixture.Write(file, KitchenCsv(DataGame::GoodsCountByMap(m_map), m_records, true));
 }
 
 SceneGame* KitchenLevelDriver::Run(int level)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
+
+#include "data/GoodsLevelRecord.h"
 
 #include "engine/Types.h"
 #include "support/LevelFixture.h"
@@ -27,6 +30,10 @@ public:
     void CopyPackageLevel(int level) const;
     // Goods open and the level reached, as the game leaves them once this level opens.
     void ReachLevel(int level) const;
+    // The package's station records of the map (level 0 of each, read by
+    // every upgrade level) with one field of a goods changed ("MakeTime",
+    // "Num", "GamePrice", "ClearLevel" ...); later calls add to earlier ones.
+    void SetGoods(int goods, const std::string& field, int value);
     // Runs the level scene; nothing steps yet.
     SceneGame* Run(int level);
 
@@ -45,4 +52,7 @@ public:
 protected:
     int m_map;
     SceneGame* m_level = nullptr;   // child of the running scene
+
+private:
+    std::map<int, GoodsLevelRecord> m_records;   // read on the first SetGoods
 };

@@ -73,7 +73,7 @@ TEST_F(ClothLoadingTest, IntoTheWardrobeAndBackKeepsTheHomeSheets)
         EXPECT_EQ(w.CountLoaded(SpriteSheet::WardrobeSheetList), 6);
         ASSERT_NE(wardrobe->GetCurtain(), nullptr);
         EXPECT_EQ(wardrobe->GetCurtain()->getLocalZOrder(), 999);
-        auto* black = LoadingWorld::FindDeep<engine::LayerColor>(wardrobe);
+        engine::LayerColor* black = wardrobe->GetBlackLayer();
         ASSERT_NE(black, nullptr);
         EXPECT_EQ(black->getOpacity(), 200);
         w.m_game.StepSeconds(0.6f);

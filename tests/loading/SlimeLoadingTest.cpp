@@ -14,6 +14,7 @@
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "loading/LoadingWorld.h"
+#include "support/HomeFixture.h"
 #include "loading/SlimeLoadingScene.h"
 #include "level/SceneGame.h"
 #include "loading/SlimeReleaseLoading.h"
@@ -205,6 +206,8 @@ TEST_F(SlimeLoadingTest, AreaChangeLoadsTheOtherArea)
 
 TEST_F(SlimeLoadingTest, NoTouchReachesTheScreensWhileTheCurtainsRun)
 {
+    // No sign-in window on the way back: it would take the touches.
+    HomeFixture::SignInToday();
     engine::Layer* home = ShowHome(0);
     TapMiddle();
     EXPECT_EQ(m_screenTouches, 1);

@@ -1,5 +1,6 @@
 #include "support/HomeFixture.h"
 
+#include <ctime>
 #include <memory>
 
 #include "app/GameApplication.h"
@@ -7,7 +8,9 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Services.h"
 #include "engine/SettingsStore.h"
+#include "home/GameSigninLayer.h"
 #include "home/HomeStatusBar.h"
 #include "support/ChildOfType.h"
 #include "worldmap/SceneSelectLevel.h"
@@ -48,4 +51,14 @@ HomeStatusBar* HomeFixture::Bar() const
 void HomeFixture::OpenLevels(int map, int top)
 {
     GameControl::SetIntDataInfoValue(SceneSelectLevel::kTopLevelKey, top, map);
+}
+
+void HomeFixture::SignInToday()
+{
+    const std::tm now = engine::Services::localtime(engine::Services::time());
+    engine::SettingsStore& store = *engine::SettingsStore::getInstance();
+    store.setInt(GameSigninLayer::kDayKey, 1);
+    store.setInt(GameSigninLayer::kDateDayKey, now.tm_mday);
+    store.setInt(GameSigninLayer::kDateMonKey, now.tm_mon);
+    store.setInt(GameSigninLayer::kDateYearKey, now.tm_year);
 }

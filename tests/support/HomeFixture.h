@@ -32,6 +32,8 @@ public:
 
     // A map's top open level, as level play leaves it.
     static void OpenLevels(int map, int top);
+    // Today's sign-in taken (cycle day 1), so no sign-in window stands over the map.
+    static void SignInToday();
 
     // The last direct child of that type at local z, null if none.
     template <class T>

@@ -122,6 +122,16 @@ Vec2 TestDriver::WorldCenter(const Node* node)
     return node->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
 }
 
+engine::Rect TestDriver::WorldBox(const Node* node)
+{
+    if (!node)
+        return engine::Rect();
+    const engine::Size s = node->getContentSize();
+    const Vec2 low = node->convertToWorldSpace(Vec2(0, 0));
+    const Vec2 high = node->convertToWorldSpace(Vec2(s.width, s.height));
+    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
 Node* TestDriver::Find(Node* root, const std::string& path)
 {
     return engine::SceneInspector::Find(root, path);

@@ -46,6 +46,8 @@ public:
     void Back();
 
     static engine::Vec2 WorldCenter(const engine::Node* node);
+    // The node's content box taken into world space.
+    static engine::Rect WorldBox(const engine::Node* node);
     // Path from the running scene (or root): segments split by '/', each a
     // child's name or "#tag"; "**/" before a segment searches all depths.
     engine::Node* Find(const std::string& path) const;

@@ -201,7 +201,7 @@ TEST_F(LevelListTest, TabsBuildTheirPanelAndTheShownTabCannotBeTappedAgain)
 
     // What the decoration panel puts on the board goes with the tab.
     for (int tag : {7, 16, 5})
-        list->GetBoard()->addChild(engine::Node::create(), 1, tag);
+        EXPECT_NE(list->GetBoard()->getChildByTag(tag), nullptr) << tag;
     list->TabOptionGoId(ChooseLevelLayer::kTabLevels);
     for (int tag : {7, 16, 5})
         EXPECT_EQ(list->GetBoard()->getChildByTag(tag), nullptr) << tag;
@@ -283,6 +283,8 @@ TEST_F(LevelListTest, HintsTellOfAnAffordableUpgradeOnTheLevelsTabOnly)
 
 TEST_F(LevelListTest, ClosingOffersTheSignInOnce)
 {
+    // Taken today: the sign-in offered stays an empty layer.
+    HomeFixture::SignInToday();
     ChooseLevelLayer* list = Open(1, 0, 3);
     SceneSelectLevel* home = m_home.Home();
     m_home.Game().Tap(list->GetCloseButton());

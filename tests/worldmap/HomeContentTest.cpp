@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "common/GameControl.h"
-#include "common/PlaceholderLayer.h"
 #include "engine/Button.h"
 #include "engine/FileUtils.h"
 #include "engine/PropertyList.h"
@@ -24,14 +23,6 @@ namespace {
 engine::SettingsStore& Store()
 {
     return *engine::SettingsStore::getInstance();
-}
-
-engine::Rect WorldBox(const engine::Node* node)
-{
-    const engine::Size size = node->getContentSize();
-    const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2(0, 0));
-    const engine::Vec2 high = node->convertToWorldSpace(engine::Vec2(size.width, size.height));
-    return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
 } // namespace
@@ -59,11 +50,6 @@ TEST(HomeContent, EveryPictureStudioFileAndTextTheHomeScreensNameIsThere)
         }
     }
     EXPECT_EQ(log.MissingContent(), std::vector<std::string>{});
-
-    // The screens still to come, each with a window of its own.
-    for (const char* name : {"OtherButtonLayer_Rate", "OtherButtonLayer_Award", "HomePayBag", "HomeEarnings",
-                             "HomeWatchTv", "HomeSettingLayer", "HomeExitLayer", "ChooseDecotate"})
-        EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(PlaceholderLayer::PictureOf(name))) << name;
 }
 
 TEST(HomeContent, ButtonsAFingerMustTellApartDoNotOverlap)
@@ -90,7 +76,8 @@ TEST(HomeContent, ButtonsAFingerMustTellApartDoNotOverlap)
         }
         for (size_t i = 0; i < buttons.size(); ++i)
             for (size_t j = i + 1; j < buttons.size(); ++j)
-                EXPECT_FALSE(WorldBox(buttons[i].second).intersectsRect(WorldBox(buttons[j].second)))
+                EXPECT_FALSE(TestDriver::WorldBox(buttons[i].second)
+                                 .intersectsRect(TestDriver::WorldBox(buttons[j].second)))
                     << buttons[i].first << " overlaps " << buttons[j].first;
     }
 }

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "common/GameControl.h"
-#include "common/PlaceholderLayer.h"
 #include "engine/Button.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -201,8 +200,9 @@ TEST_F(WorldMapTest, EachEntryKindOpensItsScreenAtItsZ)
     for (int kind : {3, 9, -1}) {
         SCOPED_TRACE(kind);
         home = m_home.Enter(1, kind);
-        EXPECT_EQ(HomeFixture::CountOf<PlaceholderLayer>(home), 0);
         EXPECT_EQ(HomeFixture::CountOf<ChooseLevelLayer>(home), 0);
+        for (int z : {SceneSelectLevel::kZPopup, SceneSelectLevel::kZHomePopup})
+            EXPECT_EQ(At<engine::Node>(z), nullptr) << "a pop-up at z " << z;
     }
 }
 
@@ -233,7 +233,7 @@ TEST_F(WorldMapTest, BackKeyAsksOnceUntilTheQuestionIsAnswered)
     EXPECT_TRUE(home->IsExitLayerShown());
 
     m_home.Game().Step();
-    m_home.Game().Tap(engine::Vec2(640, 360));
+    m_home.Game().Tap(At<HomeExitLayer>(SceneSelectLevel::kZOverlay)->GetNoButton());
     EXPECT_FALSE(home->IsExitLayerShown());
     m_home.Game().StepSeconds(0.5f);
     EXPECT_EQ(HomeFixture::CountOf<HomeExitLayer>(home), 0);
@@ -241,35 +241,54 @@ TEST_F(WorldMapTest, BackKeyAsksOnceUntilTheQuestionIsAnswered)
     EXPECT_EQ(HomeFixture::CountOf<HomeExitLayer>(home), 1);
 }
 
-TEST_F(WorldMapTest, EveryButtonOpensAScreenThatNamesItselfAndCloses)
+namespace {
+
+// The close button of the screen at z when it is a T, else null.
+template <class T>
+engine::Node* CloseOf(const engine::Node* home, int z)
 {
-    // Every feature shown, the lucky box out.
+    T* screen = HomeFixture::ChildAt<T>(home, z);
+    return screen ? screen->GetCloseButton() : nullptr;
+}
+
+engine::Node* SettingsCloseOf(const engine::Node* home, int z)
+{
+    HomeSettingLayer* screen = HomeFixture::ChildAt<HomeSettingLayer>(home, z);
+    return screen ? screen->GetOkButton() : nullptr;
+}
+
+} // namespace
+
+TEST_F(WorldMapTest, EveryButtonOpensItsScreenWhichCloses)
+{
+    // Every feature shown, the lucky box out; the earnings' own tutorial seen.
     HomeFixture::OpenLevels(1, 20);
-    struct Case { const char* button; std::string picture; int z; };
+    Store().setBool("Save_Teach_Data_17", false);
+    struct Case { const char* button; int z; engine::Node* (*closeOf)(const engine::Node*, int); };
     const Case cases[] = {
-        {"SettingsButton", PlaceholderLayer::PictureOf("HomeSettingLayer"), SceneSelectLevel::kZHomePopup},
-        {"RateButton", PlaceholderLayer::PictureOf("OtherButtonLayer_Rate"), SceneSelectLevel::kZPopup},
-        {"FeatureButton0", PlaceholderLayer::PictureOf("HomeEarnings"), SceneSelectLevel::kZHomePopup},
-        {"FeatureButton3", PlaceholderLayer::PictureOf("HomeWatchTv"), SceneSelectLevel::kZHomePopup},
+        {"SettingsButton", SceneSelectLevel::kZHomePopup, SettingsCloseOf},
+        {"RateButton", SceneSelectLevel::kZPopup, CloseOf<OtherButtonLayer>},
+        {"FeatureButton3", SceneSelectLevel::kZHomePopup, CloseOf<HomeWatchTv>},
+        {"FeatureButton0", SceneSelectLevel::kZHomePopup, CloseOf<HomeEarnings>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         SceneSelectLevel* home = m_home.Enter(1, 3);
         engine::Node* button = TestDriver::Find(home, std::string("**/") + c.button);
         ASSERT_NE(button, nullptr);
+        const int before = int(home->getChildren().size());
         m_home.Game().Tap(button);
-        m_home.Game().Step();
-        auto* screen = At<PlaceholderLayer>(c.z);
-        ASSERT_NE(screen, nullptr);
-        ASSERT_NE(screen->GetWindow(), nullptr);
-        EXPECT_EQ(screen->GetWindow()->getResourceName(), c.picture);
-        EXPECT_NE(screen->GetWindow()->getTexture(), nullptr) << "the package has its picture";
+        m_home.Game().StepSeconds(1);
+        engine::Node* close = c.closeOf(home, c.z);
+        ASSERT_NE(close, nullptr) << "its screen did not open";
 
-        // Nothing under it takes a tap; a tap anywhere closes it.
+        // Nothing under it takes a tap.
         m_home.Game().Tap(home->GetMapButton(0));
         EXPECT_EQ(At<ChooseLevelLayer>(SceneSelectLevel::kZPopup), nullptr);
-        m_home.Game().StepSeconds(0.5f);
-        EXPECT_EQ(HomeFixture::CountOf<PlaceholderLayer>(home), 0);
+        m_home.Game().Tap(close);
+        m_home.Game().StepSeconds(1);
+        EXPECT_EQ(c.closeOf(home, c.z), nullptr) << "its screen did not close";
+        EXPECT_EQ(int(home->getChildren().size()), before);
     }
 }
 
@@ -476,8 +495,8 @@ TEST_F(VideoGiftTest, AGiftWatchedWhileItsPopUpIsOpenIsPaid)
     RequestVideo();
     AnswerVideo();
     m_home.Game().StepSeconds(1.5f);
-    EXPECT_EQ(tv->GetAwardCount(), 1);
-    EXPECT_EQ(Store().getInt(HomeStatusBar::kCoinKey, 0), 100 + HomeWatchTv::kFirstGiftCoins);
+    EXPECT_EQ(tv->GetGiftsTaken(), 1);
+    EXPECT_EQ(Store().getInt(HomeStatusBar::kCoinKey, 0), 100 + HomeWatchTv::GiftOf(1).amount);
     EXPECT_NE(At<OtherButtonLayer>(HomeStatusBar::kPopupZ), nullptr);
 }
 
@@ -493,7 +512,7 @@ TEST_F(VideoGiftTest, AGiftAnsweredAfterItsPopUpLeftPaysNothing)
         switch (how) {
         case kClosed:
             m_home.Game().StepSeconds(5.1f);   // the wait shield goes
-            m_home.Game().Tap(engine::Vec2(640, 360));
+            m_home.Game().Tap(tv->GetCloseButton());
             m_home.Game().StepSeconds(0.5f);
             EXPECT_EQ(m_home.Home()->GetWatchTvLayer(), nullptr);
             break;

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "common/DecorationMotion.h"
 #include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAudio.h"
@@ -94,13 +95,6 @@ constexpr engine::Vec2 kFlameAt[2] = {{552.5f, 349}, {834, 349.5f}};
 engine::Vec2 LayoutRow(int row)
 {
     return KitchenGoodsLayer::LayoutPoint(row);
-}
-
-// A glow that fades between two opacities for ever.
-void Flicker(engine::Node* node)
-{
-    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::FadeTo::create(1.6666666f, 204), engine::FadeTo::create(1.6666666f, 255))));
 }
 
 } // namespace
@@ -217,7 +211,7 @@ void GameLayerHouse::CreateDecotateUI()
                 engine::Sprite* light = FrameSprite::Create(folder + "id_0_0.png");
                 light->setPosition(511, -13);
                 placed->addChild(light, 101);
-                Flicker(light);
+                DecorationMotion::Flicker(light);
             }
         } else if (look.missing) {
             engine::Sprite* missing = FrameSprite::Create(folder + look.missing);
@@ -230,7 +224,7 @@ void GameLayerHouse::CreateDecotateUI()
     engine::Sprite* fire = FrameSprite::Create(folder + "d_huo.png");
     fire->setPosition(750, 158);
     desk->addChild(fire, 2);
-    Flicker(fire);
+    DecorationMotion::Flicker(fire);
     // The window turns from day to night during the level.
     engine::Sprite* day = FrameSprite::Create(folder + "d_ri.png");
     day->setName("d_ri.png");

@@ -2,12 +2,12 @@
 
 #include <iterator>
 
+#include "common/DecorationMotion.h"
 #include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAudio.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "engine/ParticleSnow.h"
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
 #include "engine/Touch.h"
@@ -158,14 +158,7 @@ void GameLayerSnowfield::CreateDecorate()
         good->setPosition(kDecorationAt[i]);
         bg->addChild(good, 2);
     }
-    engine::ParticleSnow* snow = engine::ParticleSnow::create();
-    snow->setPosition(640, 404);
-    snow->setEmissionRate(2);
-    snow->setSpeed(20);
-    snow->setLife(20);
-    snow->setLifeVar(5);
-    snow->setName("Snow");
-    bg->addChild(snow, 3);
+    DecorationMotion::AddSnow(bg, engine::Vec2(640, 404), 3);
 }
 
 void GameLayerSnowfield::CreateGoodsFunction()

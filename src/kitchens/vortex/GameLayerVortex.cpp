@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "common/DecorationMotion.h"
 #include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "engine/ActionInstant.h"
@@ -44,45 +45,12 @@ enum Gate {
 struct Piece { engine::Vec2 at; int z; };
 constexpr Piece kPieces[] = {{{334, 257}, 15}, {{924, 158}, 11}, {{278, 139}, 12}, {{940, 293}, 8}};
 
-// Slot 6: the water plants, each with its base scale and half a pulse in sixtieths of a second.
-struct Plant { engine::Vec2 at; float scale; int sixtieths; };
-constexpr Plant kPlants[] = {{{410.47f, 326.89f}, 0.9f, 75}, {{498.0f, 293.06f}, 0.65f, 85},
-                             {{441.92f, 244.71f}, 0.9f, 90}, {{381.18f, 194.35f}, 0.8f, 70},
-                             {{465.89f, 154.74f}, 0.7f, 80}};
-
-constexpr engine::Vec2 kBubbleAt[] = {{280, 268}, {340, 268}, {980, 268}, {640, 268}, {840, 268}};
-constexpr int kSmallFishZ[] = {14, 14, 16, 16, 16};
-
-struct BigFish { engine::Vec2 at; int z; float start; };
-constexpr BigFish kBigFish[] = {{{640, 270}, 14, 0}, {{640, 220}, 16, 1.5f}, {{400, 200}, 16, 0.5f}, {{940, 140}, 16, 1.0f}};
-
-// The three fish that cross the sea: their line, crossing time and rest.
-struct Crossing { float y; float seconds; float rest; };
-constexpr Crossing kCrossings[] = {{320, 8, 3}, {250, 10, 2}, {160, 12, 3}};
-
-// A picture that fades through four opacities for ever.
-void Glow(engine::Node* node)
-{
-    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::FadeTo::create(0.85f, 178), engine::FadeTo::create(1.1166667f, 204),
-        engine::FadeTo::create(1.0333333f, 173), engine::FadeTo::create(0.75f, 255))));
-}
-
 engine::Sprite* AddSprite(engine::Node* parent, const std::string& picture, int z, const engine::Vec2& at)
 {
     engine::Sprite* sprite = FrameSprite::Create(picture);
     sprite->setPosition(at);
     parent->addChild(sprite, z);
     return sprite;
-}
-
-// Swims to one end and back for ever, turning (scale x) at each end.
-engine::Action* PaceBetween(const engine::Vec2& far, const engine::Vec2& near, float seconds, float farScaleX,
-                            float nearScaleX)
-{
-    return engine::RepeatForever::create(engine::Sequence::create(
-        engine::MoveTo::create(seconds, far), engine::ScaleTo::create(0.25f, farScaleX, 1.0f),
-        engine::MoveTo::create(seconds, near), engine::ScaleTo::create(0.25f, nearScaleX, 1.0f)));
 }
 
 } // namespace
@@ -143,36 +111,21 @@ void GameLayerVortex::CreateDecorate()
     addChild(m_decorate, 0);
 
     AddSprite(m_decorate, folder + "bg_1.png", 10, engine::Vec2(637, 182));
-    Glow(AddSprite(m_decorate, folder + "bg_3.png", 20, engine::Vec2(625, 191)));
+    DecorationMotion::Glow(AddSprite(m_decorate, folder + "bg_3.png", 20, engine::Vec2(625, 191)));
     AddSprite(m_decorate, folder + "bg_2_0.png", 50, engine::Vec2(118, 188));
     AddSprite(m_decorate, folder + "bg_2_1.png", 50, engine::Vec2(1162, 188));
 
-    for (int i = 0; i < int(std::size(kBubbleAt)); ++i) {
-        engine::Node* bubble = GameControl::ReturnStudioNode(kBubbleFile, kBubbleAt[i]);
-        m_decorate->addChild(bubble, 25);
-        bubble->runAction(engine::Sequence::create(engine::DelayTime::create(2.5f * float(i)),
-                                                   engine::CallFunc::create([this, bubble, i] { DecoratePop(bubble, i); })));
-    }
+    DecorationMotion::AddBubbles(m_decorate, kBubbleFile, 268,
+                                 [this](engine::Node* bubble, int i) { DecoratePop(bubble, i); });
 
     auto bought = [](int slot) {
         return GameControl::GetIntDataInfoValue("Game_Big%d_Decotate_ID_%d_Level", 0, kMap, slot) > 0;
     };
-    if (bought(0)) {
-        for (int j = 0; j < int(std::size(kSmallFishZ)); ++j) {
-            engine::Sprite* fish = AddSprite(m_decorate, folder + "goods_0.png", kSmallFishZ[j], engine::Vec2(90, 320));
-            fish->setName(engine::StringFormat("SmallFish_%d", j));
-            DecorateXiaoyu(fish, j);
-        }
-    }
-    if (bought(1)) {
-        for (int k = 0; k < int(std::size(kBigFish)); ++k) {
-            engine::Node* fish = GameControl::ReturnStudioNode(kDayuFile, kBigFish[k].at);
-            fish->setName(engine::StringFormat("BigFish_%d", k));
-            m_decorate->addChild(fish, kBigFish[k].z);
-            fish->runAction(engine::Sequence::create(engine::DelayTime::create(kBigFish[k].start),
-                                                     engine::CallFunc::create([this, fish, k] { DecorateDayu(fish, k); })));
-        }
-    }
+    if (bought(0))
+        DecorationMotion::AddSmallFish(m_decorate, folder + "goods_0.png",
+                                       [this](engine::Sprite* fish, int i) { DecorateXiaoyu(fish, i); });
+    if (bought(1))
+        DecorationMotion::AddBigFish(m_decorate, kDayuFile, [this](engine::Node* fish, int i) { DecorateDayu(fish, i); });
     for (int slot = 2; slot <= 5; ++slot) {
         if (!bought(slot))
             continue;
@@ -180,74 +133,23 @@ void GameLayerVortex::CreateDecorate()
         AddSprite(m_decorate, engine::StringFormat("%sgoods_%d.png", kDecorate, slot), piece.z, piece.at)
             ->setName(engine::StringFormat("goods_%d", slot));
     }
-    if (bought(6)) {
-        for (const Plant& plant : kPlants) {
-            engine::Sprite* weed = AddSprite(m_decorate, folder + "goods_6.png", 21, plant.at);
-            weed->setName("goods_6");
-            weed->setScale(plant.scale);
-            const float half = float(plant.sixtieths) / 60.0f;
-            weed->runAction(engine::RepeatForever::create(
-                engine::Sequence::create(engine::ScaleTo::create(half, plant.scale, plant.scale - 0.22f),
-                                         engine::ScaleTo::create(half, plant.scale, plant.scale))));
-        }
-    }
+    if (bought(6))
+        DecorationMotion::AddPlants(m_decorate, folder + "goods_6.png");
 }
 
 void GameLayerVortex::DecoratePop(engine::Node* bubble, int index)
 {
-    if (!bubble)
-        return;
-    bubble->setScale(0.6f + float(engine::Services::rand() % 40) / 100.0f);
-    static const char* const kAnimations[] = {"1", "2", "3"};
-    bubble->stopAllActions();
-    GameControl::StudioNodePlay(kBubbleFile, bubble, kAnimations[engine::Services::rand() % 3], false);
-    bubble->runAction(engine::Sequence::create(engine::DelayTime::create(8.3333333f),
-                                               engine::CallFunc::create([this, bubble, index] { DecoratePop(bubble, index); })));
+    DecorationMotion::PopBubble(bubble, kBubbleFile, 0.6f, [this, bubble, index] { DecoratePop(bubble, index); });
 }
 
 void GameLayerVortex::DecorateXiaoyu(engine::Node* fish, int index)
 {
-    if (!fish)
-        return;
-    if (index == 3) {
-        fish->setPosition(800, 200);
-        fish->setScaleX(1.0f);
-        fish->runAction(PaceBetween(engine::Vec2(475, 200), engine::Vec2(800, 200), 8, -1, 1));
-        return;
-    }
-    if (index == 4) {
-        fish->setPosition(382, 280);
-        fish->setScaleX(-1.0f);
-        fish->runAction(PaceBetween(engine::Vec2(717, 280), engine::Vec2(382, 280), 10, 1, -1));
-        return;
-    }
-    if (index < 0 || index > 2)
-        return;
-    const Crossing& c = kCrossings[index];
-    // An odd draw crosses from the left, facing right.
-    const bool fromLeft = engine::Services::rand() % 2 == 1;
-    fish->setPosition(fromLeft ? 90.0f : 1150.0f, c.y);
-    fish->setScaleX(fromLeft ? -1.0f : 1.0f);
-    fish->runAction(engine::Sequence::create(
-        engine::MoveTo::create(c.seconds, engine::Vec2(fromLeft ? 1150.0f : 90.0f, c.y)),
-        engine::DelayTime::create(c.rest),
-        engine::CallFunc::create([this, fish, index] { DecorateXiaoyu(fish, index); })));
+    DecorationMotion::SwimSmallFish(fish, index, [this, fish, index] { DecorateXiaoyu(fish, index); });
 }
 
 void GameLayerVortex::DecorateDayu(engine::Node* fish, int index)
 {
-    if (!fish)
-        return;
-    if (index >= 2) {
-        GameControl::StudioNodePlay(kDayuFile, fish, "1", true);
-        return;
-    }
-    fish->stopAllActions();
-    const bool across = engine::Services::rand() % 2 == 1;
-    GameControl::StudioNodePlay(kDayuFile, fish, across ? "3" : "2", false);
-    const float wait = (across ? 7.4166667f : 7.75f) + (index == 0 ? 5.0f : 0.0f);
-    fish->runAction(engine::Sequence::create(engine::DelayTime::create(wait),
-                                             engine::CallFunc::create([this, fish, index] { DecorateDayu(fish, index); })));
+    DecorationMotion::SwimBigFish(fish, index, kDayuFile, [this, fish, index] { DecorateDayu(fish, index); });
 }
 
 void GameLayerVortex::CreateOtherGoods()

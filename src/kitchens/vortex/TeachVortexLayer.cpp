@@ -46,12 +46,6 @@ const StepBubble kStepBubbles[] = {
     {18, {875, 435}, 1, 14, true, {872, 360}, 0},
 };
 
-// Map 5's arrows: direction 6 stands upright at the bubble's corner.
-constexpr TeachLayer::ArrowPlace kArrowPlaces[] = {
-    {0, 135.0f, {-12, 180}}, {1, 45.0f, {-12, -15}}, {2, 225.0f, {260, 180}},
-    {3, -45.0f, {260, -15}}, {6, 0.0f, {0, 0}},
-};
-
 // The text's look per language on map 5's bubble.
 const TeachLayer::TextStyle kTextStyles[DataGame::kLanguageCount] = {
     {30, 0, 28, {121, 93}, 205}, {24, 0, 28, {121, 87}, 205}, {24, 0, 28, {121, 87}, 205},
@@ -116,20 +110,12 @@ int TeachVortexLayer::GateOfStep(int step) const
 
 const TeachLayer::ArrowPlace* TeachVortexLayer::ArrowPlaceOf(int arrowDir) const
 {
-    for (const ArrowPlace& p : kArrowPlaces)
-        if (p.dir == arrowDir)
-            return &p;
-    return nullptr;
+    return UprightArrowPlaceOf(arrowDir);
 }
 
 void TeachVortexLayer::PlaceElfin(engine::Node* elfin, int arrowDir) const
 {
-    if (!elfin)
-        return;
-    // Beside an arrow on the left the figure stands on the right, facing it.
-    const bool right = arrowDir == -1 || arrowDir == 0 || arrowDir == 1 || arrowDir == 5;
-    elfin->setPosition(right ? engine::Vec2(255, 80) : engine::Vec2(-15, 80));
-    elfin->setScale(right ? 0.8f : -0.8f, 0.8f);
+    PlaceElfinFacingText(elfin, arrowDir);
 }
 
 const TeachLayer::TextStyle& TeachVortexLayer::BubbleTextStyle(int languageId) const

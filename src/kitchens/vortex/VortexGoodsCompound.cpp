@@ -94,19 +94,10 @@ float VortexGoodsCompound::CookTime() const
 
 bool VortexGoodsCompound::IfTouchWorkCom(engine::Vec2 point, bool drop, int kind)
 {
-    if (m_state != kIdle || m_bundle || m_pile.FirstEmpty() == -1)
-        return false;
-    if (!GameControl::IfRectTouch(m_touch, point)) {
-        m_pile.Hover(false);
-        return false;
-    }
-    m_pile.Hover(true);
-    if (!drop)
+    if (m_state != kIdle || m_pile.GetBundle() || !m_pile.Offer(m_touch, point, drop, kind))
         return false;
     if (kind == 12 || kind == 13)
         GameControl::ControlCountTaskData(2, m_map, kind == 12 ? 4 : 3, 1);
-    McAudio::playEffect(21);
-    m_pile.Add(kind);
     return true;
 }
 
@@ -127,7 +118,7 @@ int VortexGoodsCompound::PartsPrice() const
 void VortexGoodsCompound::ButtonCompound(engine::Ref* /*sender*/)
 {
     // A bundle under another finger is still the pot's: it cannot cook meanwhile.
-    if (!m_layer->TeachShowStep(kGateCook) || m_pile.IsEmpty() || m_state != kIdle || m_bundle)
+    if (!m_layer->TeachShowStep(kGateCook) || m_pile.IsEmpty() || m_state != kIdle || m_pile.GetBundle())
         return;
     McAudio::playEffect(30);
     TeachAddTouchStep();
@@ -252,32 +243,21 @@ bool VortexGoodsCompound::IfTouchMoveEndFood(const engine::Vec2& point)
 
 bool VortexGoodsCompound::IfTouchGoodsWorkCom(const engine::Vec2& point)
 {
-    if (m_state != kIdle || m_pile.IsEmpty() || m_bundle || !GameControl::IfRectTouch(m_touch, point))
+    if (m_state != kIdle || m_pile.IsEmpty() || m_pile.GetBundle() || !GameControl::IfRectTouch(m_touch, point))
         return false;
-    McAudio::playEffect(18);
-    m_pile.SetShown(false);
-    m_bundle = FrameSprite::Create("GameScene5/MovGoods/comwork/dabao.png");
-    m_bundle->setName("Bundle");
-    m_bundle->setPosition(LayoutPoint(GameLayerVortex::kRowBundle));
-    Background("bg_top")->addChild(m_bundle, 5);
-    GameControl::ClickFoodTouch(m_bundle, point, 1.0f);
+    m_pile.LiftBundle(Background("bg_top"), "GameScene5/MovGoods/comwork/dabao.png",
+                      LayoutPoint(GameLayerVortex::kRowBundle), point);
     return true;
 }
 
 void VortexGoodsCompound::BreakMovePackageInit()
 {
-    m_pile.SetShown(true);
-    if (m_bundle)
-        m_bundle->removeFromParent();
-    m_bundle = nullptr;
+    m_pile.ReturnBundle();
 }
 
 void VortexGoodsCompound::DeleteWorkCom()
 {
-    m_pile.Clear();
-    if (m_bundle)
-        m_bundle->removeFromParent();
-    m_bundle = nullptr;
+    m_pile.DropBundle();
 }
 
 void VortexGoodsCompound::DeleteFinishFood()

@@ -69,7 +69,7 @@ public:
     const CompoundPile& GetPile() const { return m_pile; }
     engine::Sprite* GetTouchSprite() const { return m_touch; }
     engine::Button* GetButton() const { return m_button; }
-    engine::Sprite* GetBundle() const { return m_bundle; }
+    engine::Sprite* GetBundle() const { return m_pile.GetBundle(); }
     engine::Sprite* GetFinishedDish() const { return m_dish; }
     engine::ProgressTimer* GetProgress() const { return m_pro; }
     // Sum of the "GamePrice" of the ingredients in the pot.
@@ -92,6 +92,5 @@ private:
     engine::Node* m_fire = nullptr;
     engine::Sprite* m_proBg = nullptr;
     engine::ProgressTimer* m_pro = nullptr;   // child of m_proBg
-    engine::Sprite* m_bundle = nullptr;
     engine::Sprite* m_dish = nullptr;
 };

@@ -11,7 +11,6 @@
 #include "engine/ActionTimeline.h"
 #include "engine/CSLoader.h"
 #include "engine/FileUtils.h"
-#include "engine/PropertyList.h"
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
 #include "kitchens/KitchenContent.h"
@@ -76,11 +75,7 @@ TEST(VortexContent, PicturesTheKitchenNamesAreThere)
         pictures.push_back(engine::StringFormat("GameScene5/MovGoods/recipe/text_%d_1.png", i));
         pictures.push_back(engine::StringFormat("GameAct/Scene_5_Act/SkillEndActRes/skill_%d.png", i));
     }
-    for (const std::string& picture : pictures) {
-        const engine::Size size = PictureSize(picture);
-        EXPECT_GT(size.width, 0) << picture;
-        EXPECT_GT(size.height, 0) << picture;
-    }
+    ExpectPictures(pictures);
 }
 
 TEST(VortexContent, SheetsPutTheLayoutRowsWhereTheTopSheetDoes)
@@ -157,21 +152,11 @@ TEST(VortexContent, StudioFilesPlayWhatTheKitchenAsks)
 TEST(VortexContent, TutorialTextsExistInEveryLanguage)
 {
     VortexPackage package;
-    const auto texts = engine::PropertyList::readStringDictionary(TeachLayer::kTextFile);
     // Tutorial 14 shows texts 0 to 14; 15 and 16 one each.
     std::vector<std::string> keys;
     for (int step = 0; step <= 14; ++step)
         keys.push_back(engine::StringFormat("Scene_5_Teach_ID_14_%d", step));
     keys.push_back("Scene_5_Teach_ID_15_0");
     keys.push_back("Scene_5_Teach_ID_16_0");
-    for (const std::string& key : keys) {
-        const auto english = texts.find("en_" + key);
-        ASSERT_NE(english, texts.end()) << key;
-        for (int language = 1; language < DataGame::kLanguageCount; ++language) {
-            const auto other = texts.find(TeachLayer::LanguagePrefix(language) + key);
-            ASSERT_NE(other, texts.end()) << TeachLayer::LanguagePrefix(language) << key;
-            EXPECT_FALSE(other->second.empty()) << TeachLayer::LanguagePrefix(language) << key;
-            EXPECT_NE(other->second, english->second) << "language " << language << " shows English: " << key;
-        }
-    }
+    ExpectTeachTexts(keys);
 }

@@ -191,6 +191,9 @@ const SeatScreen kSeatScreens[] = {
     {"Ocean", 3, 39, {{36, 25, 2}, {3, 33, 21}, {1, 35, 4}}},
     {"Snowfield", 4, 39, {{71, 2, 65}, {4, 48, 1}, {1, 35, 7}}},
     {"Vortex", 5, 39, {{10, 26, 11}, {25, 12, 1}, {14, 24, 5}}},
+    {"City", 6, 39, {{1, 40, 22}, {64, 1, 16}, {46, 35, 13}}},
+    // The marsh's customers order no dish the box shows.
+    {"MarshForest", 7, 39, {{}, {}, {}}},
 };
 
 void OpenEveryStation(const LevelFixture& fixture, int map, int level)
@@ -294,7 +297,7 @@ TEST_P(SeatsOnScreen, EverySeatShowsItsFigureOrderAndPatience)
             // Every part of every dish shows, and no other dish of the order
             // hides what it shows on its own.
             PeopleNeedFood* order = people->GetOrder();
-            ASSERT_EQ(order->GetCount(), 3);
+            ASSERT_EQ(order->GetCount(), map.map == 7 ? 0 : 3);
             for (int slot = 0; slot < order->GetCount(); ++slot) {
                 engine::Node* icon = order->GetIcon(slot);
                 ASSERT_NE(icon, nullptr);

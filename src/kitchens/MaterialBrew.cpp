@@ -4,6 +4,7 @@
 
 #include "common/FrameSprite.h"
 #include "common/McAnimation.h"
+#include "common/McAudio.h"
 #include "engine/ActionInterval.h"
 #include "engine/Sprite.h"
 
@@ -18,6 +19,9 @@ constexpr float kPileRotation[MaterialBrew::kKinds][MaterialBrew::kPileSlots] = 
 constexpr float kPulseSteps[4] = {0.3833333f, 0.3833333f, 0.4333333f, 0.4666667f};
 constexpr uint8_t kPulseOpacity[4] = {178, 255, 178, 255};
 constexpr float kPulseScale[4] = {0.85f, 0.8f, 0.85f, 0.8f};
+
+constexpr int kPutSound = 21;
+constexpr int kSpellSound = 63;
 
 bool ValidSlot(int kind, int slot)
 {
@@ -62,6 +66,17 @@ int MaterialBrew::Lay(int goods, const std::string& picture)
     sprite->runAction(engine::Spawn::create(McAnimation::SeActOutGood(),
                                             McAnimation::SeActScaleGood(sprite->getScaleX(), sprite->getScaleY())));
     return place;
+}
+
+bool MaterialBrew::Begin()
+{
+    if (!IsFull()) {
+        McAudio::playEffect(kPutSound);
+        return false;
+    }
+    McAudio::playEffect(kSpellSound);
+    Pulse();
+    return true;
 }
 
 void MaterialBrew::Pulse()
@@ -136,4 +151,17 @@ void MaterialBrew::RunPileAppear(engine::Node* item)
         return;
     item->setOpacity(0);
     item->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f / 6), engine::FadeIn::create(0.25f)));
+}
+
+engine::Sprite* MaterialBrew::AddPileItem(engine::Node* parent, const std::string& picture, const engine::Vec2& at,
+                                          int kind, int slot)
+{
+    if (!parent)
+        return nullptr;
+    engine::Sprite* item = FrameSprite::Create(picture);
+    item->setPosition(at);
+    item->setRotation(PileRotation(kind, slot));
+    parent->addChild(item, PileZ(kind, slot));
+    RunPileAppear(item);
+    return item;
 }

@@ -43,6 +43,9 @@ public:
     int Goods(int place) const;
     engine::Sprite* Picture(int place) const;
 
+    // After a lay: the put-down sound while a place is free (false); with
+    // both taken the spell sound, the pulse, and true: the brew begins.
+    bool Begin();
     // Both laid materials pulse for ever.
     void Pulse();
     // They stop pulsing and fade out.
@@ -62,6 +65,10 @@ public:
     static float PileRotation(int kind, int slot);
     // A new pile item: hidden, then fading in after a moment.
     static void RunPileAppear(engine::Node* item);
+    // A product's picture in slot `slot` of its kind's pile at `at` on the
+    // parent, tilted and stacked by the tables and fading in.
+    static engine::Sprite* AddPileItem(engine::Node* parent, const std::string& picture, const engine::Vec2& at,
+                                       int kind, int slot);
 
 private:
     engine::Node* m_parent = nullptr;   // borrowed

@@ -201,15 +201,9 @@ void CityGoodsFashu::CreateWorkAddMater(int material)
 
 void CityGoodsFashu::IfTouchGoodsMain()
 {
-    if (m_brewing)
+    if (m_brewing || !m_brew.Begin())
         return;
-    if (!m_brew.IsFull()) {
-        McAudio::playEffect(21);
-        return;
-    }
-    McAudio::playEffect(63);
     m_brewing = true;
-    m_brew.Pulse();
     FashuShowAct();
     const int kind = CountMagicBreakID();
     const int makeTime = std::max(0, CurGoods(kGoods).MakeTime);
@@ -280,11 +274,9 @@ void CityGoodsFashu::CreateFashuNeedID(int kind)
     for (int j = 0; j < m_num[size_t(kind)] && made < 2; ++j) {
         if (HasCharge(kind, j))
             continue;
-        engine::Sprite* charge = FrameSprite::Create(engine::StringFormat("GameScene6/MovGoods/%s.png", kLooks[kind].charge));
-        charge->setPosition(LayoutPoint(GameLayerCity::kRowCharge + 5 * kind + j));
-        charge->setRotation(MaterialBrew::PileRotation(kind, j));
-        top->addChild(charge, MaterialBrew::PileZ(kind, j));
-        MaterialBrew::RunPileAppear(charge);
+        engine::Sprite* charge =
+            MaterialBrew::AddPileItem(top, engine::StringFormat("GameScene6/MovGoods/%s.png", kLooks[kind].charge),
+                                      LayoutPoint(GameLayerCity::kRowCharge + 5 * kind + j), kind, j);
         engine::Sprite* glow = FrameSprite::Create(engine::StringFormat("GameScene6/MovGoods/magic_%d_bg.png", 4 + kind));
         glow->setPosition(35.5f, 54.5f);
         glow->setScale(0.5f);

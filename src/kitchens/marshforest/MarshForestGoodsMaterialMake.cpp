@@ -1,7 +1,6 @@
 #include "kitchens/marshforest/MarshForestGoodsMaterialMake.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "common/GameControl.h"
 #include "common/McAudio.h"
@@ -15,29 +14,18 @@ namespace {
 
 constexpr const char* kPilePicture = "GameScene7/MovGoods/Goods_%d_Pile.png";
 constexpr engine::Vec2 kMaterialAt[MarshForestGoodsMaterialMake::kMaterials] = {{945, 88}, {1062, 88}, {1179, 88}};
-constexpr engine::Vec2 kWorkAt[2] = {{987, 260}, {1097, 260}};
-constexpr int kWorkZ[2] = {5, 4};
+// Where the two laid materials lie on the top sheet; they keep their size.
+constexpr engine::Vec2 kWorkAt[MaterialBrew::kWorkPlaces] = {{987, 260}, {1097, 260}};
+constexpr float kLaidScale = 1.0f;
+static_assert(ProductPlaces::kRows == MaterialBrew::kKinds && ProductPlaces::kPlaces == MaterialBrew::kPileSlots,
+              "a product pile is a row of places");
+// Herb stew is herb + mushroom, the pie mushroom + root, root tea herb + root.
+constexpr MaterialBrew::Pair kPairs[MarshForestGoodsMaterialMake::kPiles] = {
+    {MarshForestGoodsMaterialMake::kFirstMaterial, MarshForestGoodsMaterialMake::kFirstMaterial + 1},
+    {MarshForestGoodsMaterialMake::kFirstMaterial + 1, MarshForestGoodsMaterialMake::kFirstMaterial + 2},
+    {MarshForestGoodsMaterialMake::kFirstMaterial, MarshForestGoodsMaterialMake::kFirstMaterial + 2}};
 
-// The pile places' z and rotation (degrees), pile by pile.
-constexpr int kPlaceZ[MarshForestGoodsMaterialMake::kPiles][MarshForestGoodsMaterialMake::kPlaces] = {
-    {12, 11, 10, 13, 14}, {21, 22, 23, 24, 25}, {4, 5, 6, 7, 8}};
-constexpr float kPlaceRotation[MarshForestGoodsMaterialMake::kPiles][MarshForestGoodsMaterialMake::kPlaces] = {
-    {-15.25f, 1.74f, -6.41f, 0, -16.62f}, {0, 0, -13.55f, 0, -9.41f}, {-29.7f, -21.07f, -22.91f, -7.4f, -15.31f}};
-
-constexpr int kPutSound = 21;
-constexpr int kSpellSound = 63;
 constexpr int kLiftSound = 18;
-
-// A material at work: it fades and shrinks in and out for ever.
-engine::Action* WorkPulse()
-{
-    const float t[] = {0.3833333f, 0.3833333f, 0.4333333f, 0.4666667f};
-    return engine::RepeatForever::create(engine::Spawn::create(
-        engine::Sequence::create(engine::FadeTo::create(t[0], 178), engine::FadeTo::create(t[1], 255),
-                                 engine::FadeTo::create(t[2], 178), engine::FadeTo::create(t[3], 255)),
-        engine::Sequence::create(engine::ScaleTo::create(t[0], 0.85f), engine::ScaleTo::create(t[1], 0.8f),
-                                 engine::ScaleTo::create(t[2], 0.85f), engine::ScaleTo::create(t[3], 0.8f))));
-}
 
 } // namespace
 
@@ -64,6 +52,7 @@ bool MarshForestGoodsMaterialMake::init(GameLayerMarshForest* layer)
 void MarshForestGoodsMaterialMake::CreateGoodsInit()
 {
     engine::Node* top = Background("bg_top");
+    m_brew.Attach(top, kWorkAt[0], kWorkAt[1], 5, 4, kLaidScale);
     for (int i = 0; i < kMaterials; ++i) {
         if (!IsGoodsOpen(m_map, kFirstMaterial + i))
             continue;
@@ -97,12 +86,12 @@ float MarshForestGoodsMaterialMake::MakeSeconds() const
 
 int MarshForestGoodsMaterialMake::GetWorkPlace(int place) const
 {
-    return place >= 0 && place < 2 ? m_work[size_t(place)] : -1;
+    return m_brew.Goods(place);
 }
 
 engine::Sprite* MarshForestGoodsMaterialMake::GetWorkPicture(int place) const
 {
-    return place >= 0 && place < 2 ? m_workPictures[size_t(place)] : nullptr;
+    return m_brew.Picture(place);
 }
 
 engine::Sprite* MarshForestGoodsMaterialMake::GetMaterialPile(int material) const
@@ -147,57 +136,28 @@ bool MarshForestGoodsMaterialMake::IfTouchGoodsPile(const engine::Vec2& point)
 
 void MarshForestGoodsMaterialMake::CreateWorkAddMater(int material)
 {
-    if (material < 0 || material >= kMaterials)
-        return;
-    for (int place = 0; place < 2; ++place) {
-        if (m_work[size_t(place)] != -1)
-            continue;
-        m_work[size_t(place)] = kFirstMaterial + material;
-        engine::Sprite* picture = engine::Sprite::create(engine::StringFormat(kPilePicture, kFirstMaterial + material));
-        picture->setPosition(kWorkAt[place]);
-        Background("bg_top")->addChild(picture, kWorkZ[place]);
-        m_workPictures[size_t(place)] = picture;
-        RunGoodsAppear(picture, 1.0f);
-        break;
-    }
+    if (material >= 0 && material < kMaterials)
+        m_brew.Lay(kFirstMaterial + material, engine::StringFormat(kPilePicture, kFirstMaterial + material));
     IfTouchGoodsMain();
 }
 
 void MarshForestGoodsMaterialMake::IfTouchGoodsMain()
 {
-    if (m_working)
+    if (m_working || !m_brew.Begin())
         return;
-    if (m_work[0] == -1 || m_work[1] == -1) {
-        McAudio::playEffect(kPutSound);
-        return;
-    }
-    McAudio::playEffect(kSpellSound);
     m_working = true;
-    for (engine::Sprite* picture : m_workPictures)
-        if (picture)
-            picture->runAction(WorkPulse());
     runAction(engine::Sequence::create(engine::DelayTime::create(MakeSeconds()),
                                        engine::CallFunc::create([this] { CreateMaterialComplete(); })));
 }
 
 int MarshForestGoodsMaterialMake::ProductOf(int a, int b, bool gateOpen)
 {
-    if (a == b)
-        return -1;
-    if (a > b)
-        std::swap(a, b);
-    if (a == kFirstMaterial && b == kFirstMaterial + 1)
-        return 0;
-    if (a == kFirstMaterial + 1 && b == kFirstMaterial + 2)
-        return 1;
-    if (a == kFirstMaterial && b == kFirstMaterial + 2)
-        return gateOpen ? 2 : -1;
-    return -1;
+    return MaterialBrew::PairKind(a, b, kPairs, gateOpen);
 }
 
 int MarshForestGoodsMaterialMake::CountMaterialBreakID() const
 {
-    return ProductOf(m_work[0], m_work[1], IsGoodsOpen(m_map, kGateGoods));
+    return m_brew.Result(kPairs, IsGoodsOpen(m_map, kGateGoods));
 }
 
 void MarshForestGoodsMaterialMake::CreateMaterialComplete()
@@ -207,12 +167,7 @@ void MarshForestGoodsMaterialMake::CreateMaterialComplete()
     m_working = false;
     CreateMaterialNeedID(CountMaterialBreakID());
     // The materials are used up, whether or not they made anything.
-    for (engine::Sprite*& picture : m_workPictures) {
-        if (picture)
-            picture->removeFromParent();
-        picture = nullptr;
-    }
-    m_work = {-1, -1};
+    m_brew.Clear();
 }
 
 void MarshForestGoodsMaterialMake::CreateMaterialNeedID(int product)
@@ -220,13 +175,11 @@ void MarshForestGoodsMaterialMake::CreateMaterialNeedID(int product)
     const int place = m_places.FirstFree(product, PileNum(product));
     if (place == -1)
         return;   // a full pile loses the product
-    engine::Sprite* picture = engine::Sprite::create(engine::StringFormat(kPilePicture, kFirstPileGoods + product));
-    picture->setPosition(LayoutPoint(GameLayerMarshForest::kRowPile + kPlaces * product + place));
-    picture->setRotation(kPlaceRotation[product][place]);
-    picture->setOpacity(0);
-    Background("bg_top")->addChild(picture, kPlaceZ[product][place]);
-    picture->runAction(engine::Sequence::create(engine::DelayTime::create(1.0f / 6), engine::FadeIn::create(0.25f)));
-    m_places.Put(product, place, picture);
+    m_places.Put(product, place,
+                 MaterialBrew::AddPileItem(Background("bg_top"),
+                                           engine::StringFormat(kPilePicture, kFirstPileGoods + product),
+                                           LayoutPoint(GameLayerMarshForest::kRowPile + kPlaces * product + place),
+                                           product, place));
 }
 
 bool MarshForestGoodsMaterialMake::IfTouchGoodsMaterial(const engine::Vec2& point)

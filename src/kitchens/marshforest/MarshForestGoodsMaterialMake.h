@@ -3,6 +3,7 @@
 #include <array>
 
 #include "kitchens/KitchenGoodsLayer.h"
+#include "kitchens/MaterialBrew.h"
 #include "kitchens/marshforest/ProductPlaces.h"
 
 namespace engine {
@@ -23,8 +24,8 @@ public:
     static constexpr int kFirstMaterial = 10;
     static constexpr int kMaterials = 3;
     static constexpr int kFirstPileGoods = 6;
-    static constexpr int kPiles = ProductPlaces::kRows;
-    static constexpr int kPlaces = ProductPlaces::kPlaces;
+    static constexpr int kPiles = MaterialBrew::kKinds;
+    static constexpr int kPlaces = MaterialBrew::kPileSlots;
     // Product 2 is made only while this goods is open.
     static constexpr int kGateGoods = 8;
 
@@ -86,8 +87,7 @@ private:
     std::array<engine::Sprite*, kMaterials> m_materialTouch{};
     std::array<engine::Sprite*, kPiles> m_pileTouch{};
     std::array<engine::Sprite*, kPiles> m_drag{};                // hidden until lifted
-    std::array<int, 2> m_work{-1, -1};
-    std::array<engine::Sprite*, 2> m_workPictures{};
+    MaterialBrew m_brew;                                         // the work places, on the top sheet
     bool m_working = false;
     ProductPlaces m_places;                                      // pictures on the top sheet
     int m_heldPile = -1;

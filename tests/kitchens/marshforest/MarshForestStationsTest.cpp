@@ -8,6 +8,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "kitchens/KitchenGoodsLayer.h"
+#include "kitchens/MaterialBrew.h"
 #include "kitchens/marshforest/GameLayerMarshForest.h"
 #include "kitchens/marshforest/MarshForestGoodsCompound.h"
 #include "kitchens/marshforest/MarshForestGoodsFoodLeft.h"
@@ -198,6 +199,44 @@ TEST(MarshForestCombiner, MaterialsAreLaidWorkedAndUsedUpWhateverTheyMake)
     ASSERT_TRUE(marsh.Combine(0, 1));
     ASSERT_TRUE(marsh.Combine(1, 0));
     EXPECT_EQ(combiner->PileCount(0), 1);
+}
+
+TEST(MarshForestCombiner, WorksAndPilesLikeTheCitysMagicStation)
+{
+    MarshForestLevelDriver marsh;
+    ASSERT_NE(marsh.Start(1, {{0, 0, 0, 250, 0}}), nullptr);
+    MarshForestGoodsMaterialMake* combiner = marsh.Marsh()->GetMaterialMake();
+    marsh.Game().Tap(kMaterial[0]);
+    marsh.Game().Tap(kMaterial[1]);
+    ASSERT_TRUE(combiner->IsWorking());
+    // Both laid materials pulse, fading and shrinking together; the first
+    // step takes them from their laid size into the beat.
+    marsh.Game().StepSeconds(0.4f);
+    bool dimmed = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        marsh.Game().StepSeconds(1.0f / 60);
+        for (int place = 0; place < 2; ++place) {
+            const engine::Sprite* laid = combiner->GetWorkPicture(place);
+            ASSERT_NE(laid, nullptr);
+            EXPECT_GE(laid->getScale(), 0.8f - 1e-3f);
+            EXPECT_LE(laid->getScale(), 0.85f + 1e-3f);
+            dimmed = dimmed || laid->getOpacity() < 200;
+        }
+    }
+    EXPECT_TRUE(dimmed);
+    ASSERT_TRUE(marsh.StepUntil([combiner] { return !combiner->IsWorking(); }, combiner->MakeSeconds() + 1));
+    EXPECT_EQ(combiner->PileCount(0), 1);
+
+    // A full pile stacks and tilts its products as the city piles its charges.
+    for (int n = 1; n < MarshForestGoodsMaterialMake::kPlaces; ++n)
+        combiner->CreateMaterialNeedID(0);
+    for (int place = 0; place < MarshForestGoodsMaterialMake::kPlaces; ++place) {
+        const engine::Sprite* product = combiner->GetPicture(0, place);
+        ASSERT_NE(product, nullptr);
+        EXPECT_EQ(product->getLocalZOrder(), MaterialBrew::PileZ(0, place));
+        EXPECT_FLOAT_EQ(product->getRotation(), MaterialBrew::PileRotation(0, place));
+        EXPECT_TRUE(product->getPosition().equals(DataGame::LayoutPointTable[GameLayerMarshForest::kRowPile + place]));
+    }
 }
 
 TEST(MarshForestCombiner, TheHighestProductIsTakenAndComesBackWhereItLay)

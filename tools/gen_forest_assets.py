@@ -42,6 +42,10 @@ def solid(root, name, width, height, text, alpha=255):
     write_canvas(root, name, width, height, [(0, 0, width, height, colour, text)])
 
 
+def ready_dish(root, name, text):
+    write_canvas(root, name, 90, 70, [(0, 12, 90, 58, assetlib.colour_of(name), text)])
+
+
 # --- backgrounds: their own coordinates are the kitchen layout ---
 
 TABLES = [(298, 393), (639, 398), (989, 397)]
@@ -135,9 +139,11 @@ def stations(root):
     write_canvas(root, mov + "Panzi/move_tang.png", 110, 90, [(0, 76, 110, 14, (200, 190, 170), "SOUP DISH")])
 
     # Bread plates: the plate's rim below, the bread and each vegetable in a band of its own.
+    # The top rows stay clear, as on a bowl: in an order box a bread plate
+    # under a soup would cover the soup's bowl.
     write_canvas(root, mov + "MbPanzi/zhi.png", 130, 80, [(0, 58, 130, 22, (235, 230, 215), "BREAD PLATE")])
-    plate_parts = [(0, (0, 0, 130, 28), "BREAD"), (1, (0, 29, 43, 28), "MUSH"), (2, (44, 29, 43, 28), "CARR"),
-                   (3, (88, 29, 42, 28), "PEPP")]
+    plate_parts = [(0, (0, 10, 130, 23), "BREAD"), (1, (0, 34, 43, 23), "MUSH"), (2, (44, 34, 43, 23), "CARR"),
+                   (3, (88, 34, 42, 23), "PEPP")]
     for n, (x, top, w, h), text in plate_parts:
         name = mov + "MbPanzi/mb_%d.png" % n
         write_canvas(root, name, 130, 80, [(x, top, w, h, assetlib.colour_of(name), text)])
@@ -146,9 +152,11 @@ def stations(root):
     solid(root, mov + "Move_12.png", 80, 50, "BREAD")
     solid(root, mov + "Goods_13_pile.png", 100, 80, "CAKES")
     write_canvas(root, mov + "Goods_13_l.png", 110, 30, [(0, 0, 110, 30, (255, 240, 150, 140), "GLOW")])
-    solid(root, mov + "Move_13.png", 90, 70, "CAKE")
+    # The ready dishes fill their lower rows: an order box shows them full
+    # size, just under the dish above.
+    ready_dish(root, mov + "Move_13.png", "CAKE")
     solid(root, mov + "Goods_14_pile.png", 110, 90, "EGGS")
-    solid(root, mov + "Move_14.png", 90, 70, "EGG")
+    ready_dish(root, mov + "Move_14.png", "EGG")
     # The ready dishes' stands are see-through but for their shelf and post.
     # The shelf lies just under the pile (the pile hangs on the stand).
     write_canvas(root, S2 + "BackGround/bg_fushi.png", 152, 386,

@@ -56,7 +56,6 @@ ITEMS = [
     (S3 + "/MovGoods/Move_Good_14.png", 60, 56, (220, 190, 90), "WHEAT"),
     (S3 + "/MovGoods/YuGan/tab_gan.png", 70, 60, (240, 200, 80), "CHANGE ROD"),
     (S3 + "/MovGoods/PanZi/unlock_panzi.png", 120, 70, (120, 120, 120), "LOCKED PLATE"),
-    (S3 + "/MovGoods/Drink/drink_0.png", 56, 72, (235, 240, 245), "CUP"),
     ("GameAct/Communal/FireballRes/fireball.png", 60, 60, HOT, "FLAME"),
     ("GameAct/Communal/IceballRes/iceball.png", 60, 60, (150, 210, 245), "FROST"),
     ("GameAct/Scene_3_Act/ShuiwenRes/ring.png", 90, 24, (210, 235, 250), "RIPPLE"),
@@ -94,7 +93,9 @@ HIT_BOXES = [
 
 # The plate and what lies on it share one canvas, so each part shows in
 # its own place: the main food at (92, 90), the coconut left and the sauce
-# right below it, the ice over and under all.
+# right below it, the ice over and under all with its name left of the food.
+# Nothing reaches the canvas's top or bottom rows: an order box stacks three
+# plates 60 apart at 0.7.
 PLATE = (180, 140)
 
 
@@ -167,14 +168,14 @@ def write_pictures(root):
     assetlib.write_named_png(os.path.join(root, S3 + "/BackGround/bg_1_0.png"), 160, 110, CLEAR, text="")
 
     w, h = PLATE
-    write_canvas(root, S3 + "/MovGoods/PanZi/panzi_0.png", w, h, [(15, 14, 150, 88, (240, 240, 232, 255), ""),
+    write_canvas(root, S3 + "/MovGoods/PanZi/panzi_0.png", w, h, [(15, 30, 150, 78, (240, 240, 232, 255), ""),
                                                                     (18, 84, 36, 16, (240, 240, 232, 255), "PLATE")])
-    write_canvas(root, S3 + "/MovGoods/PanZi/panzi_yezi.png", w, h, [(22, 20, 64, 30, (150, 110, 60, 255),
+    write_canvas(root, S3 + "/MovGoods/PanZi/panzi_yezi.png", w, h, [(22, 34, 64, 28, (150, 110, 60, 255),
                                                                        "COCONUT")])
-    write_canvas(root, S3 + "/MovGoods/PanZi/panzi_jiang.png", w, h, [(100, 20, 64, 30, (190, 60, 50, 255),
+    write_canvas(root, S3 + "/MovGoods/PanZi/panzi_jiang.png", w, h, [(100, 34, 64, 28, (190, 60, 50, 255),
                                                                         "SAUCE")])
-    write_canvas(root, S3 + "/MovGoods/PanZi/panzi_bing.png", w, h, [(10, 10, 160, 104, (190, 230, 255, 150), "")])
-    write_canvas(root, S3 + "/MovGoods/PanZi/bing_top.png", w, h, [(40, 114, 100, 22, (170, 225, 255, 200),
+    write_canvas(root, S3 + "/MovGoods/PanZi/panzi_bing.png", w, h, [(10, 29, 160, 81, (190, 230, 255, 150), "")])
+    write_canvas(root, S3 + "/MovGoods/PanZi/bing_top.png", w, h, [(16, 64, 46, 16, (170, 225, 255, 200),
                                                                      "ICED")])
 
     # The rods: a line from the pivot (anchor 0.18, 0.22) up to the tip over the water.
@@ -195,10 +196,13 @@ def write_pictures(root):
         write_canvas(root, "%s/MovGoods/FaShu/%s_bg.png" % (S3, name), cw, ch,
                      [(4, 4, cw - 8, ch - 8, rgba + (110,), "")])
 
-    # The drink in a cup: the same size as the cup, anchored at its corner.
+    # The drink in a cup: the same size as the cup, anchored at its corner,
+    # under the cup's name; the top and bottom rows stay clear so that an
+    # order box's dishes above and below keep theirs.
+    write_canvas(root, S3 + "/MovGoods/Drink/drink_0.png", 56, 72, [(0, 7, 56, 58, (235, 240, 245, 255), "CUP")])
     for name, rgba, text in (("drink_z", (250, 200, 90), "DRINK"), ("drink_h", (235, 90, 60), "HOT DRINK"),
                              ("drink_b", (140, 205, 245), "ICED DRINK")):
-        write_canvas(root, "%s/MovGoods/Drink/%s.png" % (S3, name), 56, 72, [(4, 4, 48, 40, rgba + (255,), text)])
+        write_canvas(root, "%s/MovGoods/Drink/%s.png" % (S3, name), 56, 72, [(4, 10, 48, 38, rgba + (255,), text)])
 
     for i in range(5):
         assetlib.write_bytes(os.path.join(root, "%s/Decorate/good_%d.png" % (S3, i)),

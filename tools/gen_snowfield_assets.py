@@ -90,7 +90,6 @@ PICTURES = [
     ("MovGoods/flame_0.png", 40, 60, (255, 100, 20), "fireball"),
     ("MovGoods/flame_0_bg.png", 70, 90, (255, 200, 80), "glow"),
     ("MovGoods/Pingzi/p_8.png", 116, 96, (200, 230, 240), "bottle"),
-    ("MovGoods/Wan/w_0.png", 120, 100, (240, 240, 235), "bowl"),
     # the merchant's stall and the purchases
     (ACT + "/MerchantRes/stall.png", 290, 250, (170, 120, 80), "merchant stall"),
     (ACT + "/MerchantRes/body1.png", 100, 130, (240, 200, 160), "merchant"),
@@ -138,9 +137,13 @@ OVERLAYS = [
     ("MovGoods/Pai/P_5.png", 120, 80, (0, 26, 120, 54), APPLE, "apple"),
     ("MovGoods/Pai/P_6.png", 120, 80, (0, 26, 120, 54), BLUEBERRY, "blueberry"),
     ("MovGoods/Pai/P_7.png", 120, 80, (0, 26, 120, 54), PUMPKIN, "pumpkin"),
-    # the bowl's toppings lie low, under the slices
-    ("MovGoods/Wan/w_14.png", 120, 100, (4, 70, 54, 26), (235, 70, 90), "strawb"),
-    ("MovGoods/Wan/w_15.png", 120, 100, (62, 70, 54, 26), (120, 70, 40), "choco"),
+    # the bowl leaves its bottom rows clear: an order box stacks its dishes
+    # 54 apart at 0.75, and a bowl reaching lower would cover the dish below;
+    # the toppings lie right of every place a slice takes, in the kitchen and
+    # in an order box alike
+    ("MovGoods/Wan/w_0.png", 120, 100, (0, 0, 120, 78), (240, 240, 235), "bowl"),
+    ("MovGoods/Wan/w_14.png", 120, 100, (71, 36, 48, 20), (235, 70, 90), "strawb"),
+    ("MovGoods/Wan/w_15.png", 120, 100, (71, 58, 48, 20), (120, 70, 40), "choco"),
 ]
 
 # Full-screen sheets: see-through, with a name in their corner.

@@ -392,6 +392,28 @@ TEACH_TEXTS = {
               "Der Brotofen ist da! Tippe auf den leeren Tisch, um Brot für den Topf zu backen."],
 }
 
+# Pictures drawn only in part of their canvas (left, top, width, height): an
+# order box stacks its dishes 60 apart, the boards at 0.63 and the pot dishes
+# at 0.75 and raised, so each keeps clear of the dish above and below. A
+# vegetable fills its lower rows: the board's first place lies high.
+INKED = {
+    S5 + "MovGoods/VeggieWork.png": (0, 19, 170, 92),
+    S5 + "MovGoods/VeggieWork_7.png": (0, 14, 54, 24),
+    S5 + "MovGoods/VeggieWork_8.png": (0, 14, 54, 24),
+    S5 + "MovGoods/VeggieWork_9.png": (0, 14, 54, 24),
+}
+POT_DISH_INK = (0, 32, 130, 68)
+
+
+def write_picture(root, name, width, height, text):
+    region = INKED.get(name, POT_DISH_INK if "/foodgroup/" in name else None)
+    if region:
+        assetlib.write_part_png(os.path.join(root, name), width, height, region, assetlib.colour_of(name),
+                                text or assetlib.placeholder_name(name))
+    else:
+        assetlib.write_named_png(os.path.join(root, name), width, height, assetlib.colour_of(name), text=text)
+
+
 def named_pictures():
     """The pictures whose names follow a number: ingredients, meats, dishes,
     recipe tabs."""
@@ -419,10 +441,9 @@ def main():
         assetlib.write_named_png(os.path.join(root, name), width, height, colour, text="" if clear else None,
                                  border=not clear, band=band)
     for name, width, height in PICTURES:
-        assetlib.write_named_png(os.path.join(root, name), width, height, assetlib.colour_of(name),
-                                 text=LABELS.get(name))
+        write_picture(root, name, width, height, LABELS.get(name))
     for name, width, height, text in named_pictures():
-        assetlib.write_named_png(os.path.join(root, name), width, height, assetlib.colour_of(name), text=text)
+        write_picture(root, name, width, height, text)
     for name, width, height in HIT_BOXES:
         colour = assetlib.colour_of(name)[:3] + (HIT_ALPHA,)
         assetlib.write_named_png(os.path.join(root, name), width, height, colour)

@@ -6,6 +6,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystem.h"
 #include "engine/SettingsStore.h"
 #include "engine/StringUtils.h"
 
@@ -43,6 +44,42 @@ void KitchenGoodsLayer::RunGoodsSquash(engine::Node* item)
         engine::ScaleTo::create(1.0f / 6, 0.88f, 1.09f), engine::ScaleTo::create(1.0f / 6, 1.0f, 1.0f)));
 }
 
+namespace {
+
+// Its own tag, so the blink stops without the piece's other actions.
+constexpr int kRipeBlinkTag = 1401;
+
+} // namespace
+
+void KitchenGoodsLayer::SetRipeBlink(engine::Node* item, bool on)
+{
+    if (!item)
+        return;
+    item->stopAllActionsByTag(kRipeBlinkTag);
+    item->setColor(engine::Color3B(255, 255, 255));
+    if (!on)
+        return;
+    engine::Action* blink = engine::RepeatForever::create(engine::Sequence::create(
+        engine::TintTo::create(0.5f, 255, 170, 170), engine::TintTo::create(0.5f, 255, 255, 255)));
+    blink->setTag(kRipeBlinkTag);
+    item->runAction(blink);
+}
+
+engine::ParticleSystem* KitchenGoodsLayer::AddCookingSmoke(engine::Node* parent, const engine::Vec2& at, int z,
+                                                           bool burnt)
+{
+    if (!parent)
+        return nullptr;
+    engine::ParticleSystem* smoke = engine::ParticleSystem::create(burnt ? "Plist/yan_h.plist" : "Plist/yan_b.plist");
+    if (!smoke)
+        return nullptr;
+    smoke->setPosition(at);
+    if (burnt)
+        smoke->setOpacity(155);
+    parent->addChild(smoke, z);
+    return smoke;
+}
+
 engine::Vec2 KitchenGoodsLayer::LayoutPoint(int row)
 {
     if (row < 0 || row >= kLayoutPointCount) {
@@ -71,6 +108,11 @@ int KitchenGoodsLayer::ClampedNum(int goods, int most) const
     if (kept != num)
         engine::Log("map %d goods %d asks for %d places, showing %d", m_map, goods, num, kept);
     return kept;
+}
+
+float KitchenGoodsLayer::GoodsMakeSeconds(int goods) const
+{
+    return float(std::max(0, CurGoods(goods).MakeTime));
 }
 
 namespace {

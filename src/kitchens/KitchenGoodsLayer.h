@@ -9,6 +9,7 @@
 
 namespace engine {
 class Node;
+class ParticleSystem;
 class Sprite;
 }
 
@@ -30,6 +31,12 @@ public:
     // A finished item fades in while it squashes and settles (a kneaded
     // ball, a dish taking its magic).
     static void RunGoodsSquash(engine::Node* item);
+    // A ripe piece on a grill blinks red for ever; switched off it stops
+    // and shows its own colours again.
+    static void SetRipeBlink(engine::Node* item, bool on);
+    // Cooking smoke at `at` on parent: white while a piece cooks, a thinner
+    // black once it burns; null when the particle file is missing.
+    static engine::ParticleSystem* AddCookingSmoke(engine::Node* parent, const engine::Vec2& at, int z, bool burnt);
     // A row of the layout table; a row outside it is logged and reads (0, 0).
     static engine::Vec2 LayoutPoint(int row);
 
@@ -44,6 +51,8 @@ protected:
     // "Num" of a goods kept within what the station can show: a record that
     // asks for more, or for less than none, is logged and clamped.
     int ClampedNum(int goods, int most) const;
+    // A goods' "MakeTime" in seconds; a record below 0 counts as 0.
+    float GoodsMakeSeconds(int goods) const;
 
     // A background sprite of the kitchen by name ("bg_2"), also one that hangs
     // on another; the station itself when the kitchen has none, so a

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "common/FrameSprite.h"
-#include "common/McAnimation.h"
 #include "common/McAudio.h"
 #include "engine/ActionInterval.h"
 #include "engine/Sprite.h"
+#include "kitchens/KitchenGoodsLayer.h"
 
 namespace {
 
@@ -60,11 +60,9 @@ int MaterialBrew::Lay(int goods, const std::string& picture)
     engine::Sprite* sprite = FrameSprite::Create(picture);
     sprite->setPosition(m_at[size_t(place)]);
     sprite->setScale(m_scale);
-    sprite->setOpacity(0);
     m_parent->addChild(sprite, m_z[size_t(place)]);
     m_pictures[size_t(place)] = sprite;
-    sprite->runAction(engine::Spawn::create(McAnimation::SeActOutGood(),
-                                            McAnimation::SeActScaleGood(sprite->getScaleX(), sprite->getScaleY())));
+    KitchenGoodsLayer::RunGoodsAppear(sprite, m_scale);
     return place;
 }
 

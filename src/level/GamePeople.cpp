@@ -199,6 +199,10 @@ void GamePeople::CreatePeople(int poolIndex, bool immediate)
 
     const std::string figureFile = FigureFile(m_kind);
     m_figure = GameControl::ReturnStudioNode(figureFile, engine::Vec2(180, -360));
+    // It waits below its seat, where see-through counter art would show it
+    // standing in the kitchen: hidden until it walks in.
+    if (m_figure)
+        m_figure->setVisible(false);
     m_body->addChild(m_figure, 2);
     ChangePeopleClothing(m_kind);
     GameControl::StudioNodePlay(figureFile, m_figure, 0, 0);
@@ -275,6 +279,7 @@ void GamePeople::WalkIn()
         status->UpdataGamePeopleNum();
     if (!m_figure)
         return;
+    m_figure->setVisible(true);
     McAnimation::CreatePeopleCome(m_figure);
 }
 

@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "data/DataGame.h"
+#include "data/DataReadGame.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Scene.h"
+#include "engine/SettingsStore.h"
+#include "engine/StringUtils.h"
 #include "engine/ScratchDir.h"
 #include "host/FrameCapture.h"
 #include "host/HeadlessRunner.h"
@@ -170,36 +174,106 @@ engine::Node* ChildNamed(engine::Node* root, const std::string& name)
     return TestDriver::Find(root, "**/" + name);
 }
 
+// A map's busiest kitchen: every station open at its top upgrade, as on the
+// package's own kitchen file, and every seat taken by an order of three
+// dishes that between them use every part a dish of the map can have.
+struct SeatScreen
+{
+    const char* name;
+    int map;
+    int level;   // one with no tutorial
+    std::vector<FixtureCustomer> orders;
+};
+
+const SeatScreen kSeatScreens[] = {
+    {"House", 1, 39, {{10, 11, 13}, {12, 14, 7}, {4, 15, 9}, {6, 5, 3}}},
+    {"Forest", 2, 39, {{10, 73, 1}, {2, 45, 7}, {17, 3, 59}}},
+    {"Ocean", 3, 39, {{36, 25, 2}, {3, 33, 21}, {1, 35, 4}}},
+    {"Snowfield", 4, 39, {{71, 2, 65}, {4, 48, 1}, {1, 35, 7}}},
+    {"Vortex", 5, 39, {{10, 26, 11}, {25, 12, 1}, {14, 24, 5}}},
+    {"City", 6, 39, {{1, 40, 22}, {64, 1, 16}, {46, 35, 13}}},
+    // The marsh's customers order no dish the box shows.
+    {"MarshForest", 7, 39, {{}, {}, {}}},
+};
+
+void OpenEveryStation(const LevelFixture& fixture, int map, int level)
+{
+    fixture.CopyFromPackage(std::string(DataGame::MapDataDir(map)) + "/Kitchen_" + std::to_string(map) + ".csv");
+    if (const char* recipes = DataGame::MapInfo(map)->recipeFile)
+        fixture.CopyFromPackage(recipes);
+    DataReadGame data;
+    data.ClearGoodsLock(map, level, false);
+    engine::SettingsStore* store = engine::SettingsStore::getInstance();
+    for (int g = 0; g < DataGame::GoodsCountByMap(map); ++g) {
+        store->setBool(engine::StringFormat("Game_Big%d_Goods%d_Save_Lock", map, g), true);
+        store->setInt(engine::StringFormat("Game_Big%d_Goods%d_Save_Level", map, g), DataReadGame::kGoodsLevels - 1);
+    }
+    store->setInt(engine::StringFormat("Game_Scene_%d_Level", map), level);
+}
+
+// What each part of a dish shows with the order's other dishes hidden: the
+// most it can show in its box.
+std::vector<int> ShownAlone(PeopleNeedFood* order, int slot)
+{
+    auto showOthers = [order, slot](bool show) {
+        for (int other = 0; other < order->GetCount(); ++other)
+            if (other != slot && order->GetIcon(other))
+                order->GetIcon(other)->setVisible(show);
+    };
+    showOthers(false);
+    FrameCapture::Pixels alone;
+    std::string error;
+    EXPECT_TRUE(FrameCapture::Capture(nullptr, &alone, &error)) << error;
+    std::vector<int> shown;
+    for (engine::Node* part : order->GetIcon(slot)->getChildren())
+        shown.push_back(VisiblePixels(alone, part));
+    showOthers(true);
+    return shown;
+}
+
+void PrintTo(const SeatScreen& screen, std::ostream* out)
+{
+    *out << screen.name;
+}
+
+class SeatsOnScreen : public ::testing::TestWithParam<SeatScreen>
+{
+};
+
 } // namespace
 
-TEST(LevelScreen, EveryHouseSeatShowsItsFigureOrderAndPatience)
+TEST_P(SeatsOnScreen, EverySeatShowsItsFigureOrderAndPatience)
 {
-    // Narrow, standard and wide screens, every seat taken by an order of three
-    // dishes that between them use every part a dish can have.
+    const SeatScreen& map = GetParam();
+    // Narrow, standard and wide screens.
     for (const engine::Size frame : {engine::Size(1024, 768), engine::Size(1280, 720), engine::Size(2340, 1080)}) {
-        SCOPED_TRACE(std::to_string(int(frame.width)) + "x" + std::to_string(int(frame.height)));
+        SCOPED_TRACE(std::string(map.name) + " " + std::to_string(int(frame.width)) + "x" +
+                     std::to_string(int(frame.height)));
         LevelFixture fixture;
         ScreenFit::Apply(frame);
-        fixture.WriteKitchen(1, 10);
-        fixture.WriteLevel(1, 4, 300, 10, 20, 30,
-                           {{10, 11, 13}, {12, 14, 7}, {4, 15, 9}, {6, 5, 3}});
-        fixture.Game().RunScene(SceneGame::scene(1, 4, 5));
+        OpenEveryStation(fixture, map.map, map.level);
+        fixture.WriteLevel(map.map, map.level, 300, 10, 20, 30, map.orders);
+        fixture.Game().RunScene(SceneGame::scene(map.map, map.level, 5));
         SceneGame* level = LevelFixture::LevelOf(fixture.Game().Scene());
         ASSERT_NE(level, nullptr);
-        auto allWaiting = [level] {
-            for (int i = 0; i < SceneGame::kMaxSeats; ++i)
+        auto allWaiting = [level, &map] {
+            for (int i = 0; i < int(map.orders.size()); ++i)
                 if (!level->GetPeople(i) || !level->GetPeople(i)->IsWaiting())
                     return false;
             return true;
         };
         ASSERT_TRUE(fixture.Game().StepUntil(allWaiting, 20));
+        ASSERT_EQ(level->GetSeatCount(), int(map.orders.size()));
         fixture.Game().StepSeconds(2);   // the boxes have unfolded
 
         const bool standard = frame.width == 1280;
         FrameCapture::Pixels shown;
         std::string error;
         ASSERT_TRUE(FrameCapture::Capture(nullptr, &shown, &error)) << error;
-        for (int i = 0; i < SceneGame::kMaxSeats; ++i) {
+        if (const char* keep = std::getenv("HB_SCREENSHOT_DIR"))
+            FrameCapture::SavePng(nullptr, engine::StringFormat("%s/seats_%s_%dx%d.png", keep, map.name,
+                                                                int(frame.width), int(frame.height)), &error);
+        for (int i = 0; i < level->GetSeatCount(); ++i) {
             GamePeople* people = level->GetPeople(i);
             SCOPED_TRACE("seat " + std::to_string(people->GetSeat()));
             engine::Node* face = ChildNamed(people->GetFigure(), "Face");
@@ -220,19 +294,28 @@ TEST(LevelScreen, EveryHouseSeatShowsItsFigureOrderAndPatience)
             EXPECT_GT(VisiblePixels(shown, bar), int(float(AreaOf(bar)) * bar->getPercentage() / 100 * 0.75f));
             if (!standard)
                 continue;
-            // Every part of every dish shows, none hidden under another.
+            // Every part of every dish shows, and no other dish of the order
+            // hides what it shows on its own.
             PeopleNeedFood* order = people->GetOrder();
+            ASSERT_EQ(order->GetCount(), map.map == 7 ? 0 : 3);
             for (int slot = 0; slot < order->GetCount(); ++slot) {
                 engine::Node* icon = order->GetIcon(slot);
                 ASSERT_NE(icon, nullptr);
-                for (engine::Node* part : icon->getChildren()) {
+                const std::vector<int> alone = ShownAlone(order, slot);
+                for (size_t n = 0; n < icon->getChildren().size(); ++n) {
+                    engine::Node* part = icon->getChildren()[n];
                     SCOPED_TRACE("dish " + std::to_string(order->GetFoodId(slot)) + " " + part->getDescription());
-                    EXPECT_GT(VisiblePixels(shown, part), 120);
+                    const int visible = VisiblePixels(shown, part);
+                    EXPECT_GT(visible, 120);
+                    EXPECT_GE(visible * 4, alone[n] * 3);
                 }
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(LevelScreen, SeatsOnScreen, ::testing::ValuesIn(kSeatScreens),
+                         [](const ::testing::TestParamInfo<SeatScreen>& info) { return std::string(info.param.name); });
 
 namespace {
 

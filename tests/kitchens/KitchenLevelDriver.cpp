@@ -8,6 +8,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/StringUtils.h"
 #include "kitchens/KitchenCsv.h"
+#include "kitchens/KitchenLayer.h"
 #include "level/GamePeople.h"
 #include "level/SceneGame.h"
 
@@ -60,6 +61,32 @@ SceneGame* KitchenLevelDriver::Run(int level)
     Game().RunScene(SceneGame::scene(m_map, level, 5));
     m_level = LevelFixture::LevelOf(Game().Scene());
     return m_level;
+}
+
+SceneGame* KitchenLevelDriver::RunWrittenLevel(int level, const std::vector<FixtureCustomer>& customers, int seconds,
+                                               bool stepPastStart)
+{
+    fixture.WriteLevel(m_map, level, seconds, 10, 20, 30, customers);
+    Run(level);
+    if (stepPastStart)
+        Game().StepSeconds(SceneGame::kServingStart + 0.1f);
+    return m_level;
+}
+
+SceneGame* KitchenLevelDriver::RunPackageLevel(int level, bool stepPastStart)
+{
+    CopyFromPackage("Data/SceneData/Scene_" + std::to_string(m_map) + "_Data.csv");
+    CopyFromPackage(std::string(DataGame::LevelDataDir(m_map)) + "/F_Level_" + std::to_string(level) + ".csv");
+    Run(level);
+    if (stepPastStart)
+        Game().StepSeconds(SceneGame::kServingStart + 0.1f);
+    return m_level;
+}
+
+bool KitchenLevelDriver::Settle()
+{
+    KitchenLayer* kitchen = m_level ? m_level->GetKitchenLayer() : nullptr;
+    return kitchen && StepUntil([kitchen] { return !kitchen->IsMoveBusy(); }, 3);
 }
 
 GamePeople* KitchenLevelDriver::Waiting(int dish) const

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "data/GoodsLevelRecord.h"
 
@@ -36,6 +37,14 @@ public:
     void SetGoods(int goods, const std::string& field, int value);
     // Runs the level scene; nothing steps yet.
     SceneGame* Run(int level);
+    // Writes this level's file (its seconds and customers), runs it and, when
+    // asked, steps past the start so touches reach the kitchen.
+    SceneGame* RunWrittenLevel(int level, const std::vector<FixtureCustomer>& customers, int seconds,
+                               bool stepPastStart);
+    // The same with the package's own level row and level file.
+    SceneGame* RunPackageLevel(int level, bool stepPastStart);
+    // The drag has ended and nothing flies home any more.
+    bool Settle();
 
     bool StepUntil(const std::function<bool()>& done, float seconds) { return Game().StepUntil(done, seconds); }
 

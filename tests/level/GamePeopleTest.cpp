@@ -108,3 +108,26 @@ TEST_F(ServingTest, PatienceRunsGreenYellowRedThenTheCustomerLeaves)
     }
     EXPECT_FALSE(customer->HasMoneyOnTable()) << "nothing served, nothing paid";
 }
+
+TEST(CustomerArrival, TheFigureShowsFromItsWalkInOn)
+{
+    // Until it walks in a customer waits below its seat, over the kitchen.
+    LevelFixture fixture;
+    fixture.WriteKitchen(3, 10);
+    fixture.WriteLevel(3, 1, 300, 10, 20, 30, {{2, 0, 0, 0, 0}});
+    TestSceneGame* level = TestSceneGame::Run(fixture.Game(), 3, 1);
+    GamePeople* customer = nullptr;
+    auto arrived = [&] {
+        for (int i = 0; i < level->GetSeatCount(); ++i)
+            if (level->GetPeople(i) && level->GetPeople(i)->GetFigure())
+                customer = level->GetPeople(i);
+        return customer != nullptr;
+    };
+    ASSERT_TRUE(fixture.Game().StepUntil(arrived, 10));
+    EXPECT_FALSE(customer->GetFigure()->isVisible()) << "arrived, not yet walked in";
+    fixture.Game().StepSeconds(3.0f);
+    EXPECT_FALSE(customer->GetFigure()->isVisible()) << "3 s after arriving";
+    fixture.Game().StepSeconds(1.0f);   // walks in 3.5 s after arriving
+    ASSERT_NE(customer->GetFigure(), nullptr);
+    EXPECT_TRUE(customer->GetFigure()->isVisible());
+}

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/FrameSprite.h"
+#include "common/GameActRunSequence.h"
 #include "common/GameControl.h"
-#include "common/McAnimation.h"
 #include "common/McAudio.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -342,7 +342,6 @@ void CityGoodsFashu::RecoverGoodsState()
     PlayeFashuMoveAct(false, m_heldKind);
     charge->setVisible(true);
     charge->setScale(1.0f);
-    charge->setOpacity(0);
-    charge->runAction(engine::Spawn::create(McAnimation::SeActOutGood(),
-                                            McAnimation::SeActScaleGood(charge->getScaleX(), charge->getScaleY())));
+    // Its glow has faded for good: only the charge pops back in.
+    GameActRunSequence::RunActFoodShow(charge);
 }

@@ -4,7 +4,6 @@
 #include "common/GameControl.h"
 #include "common/McAudio.h"
 #include "engine/ActionInterval.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Sprite.h"
 #include "kitchens/city/GameLayerCity.h"
 
@@ -134,15 +133,8 @@ void CityGoodsJianGuo::CreateSmokAct(int slot, bool burnt)
     engine::Sprite* item = GetItem(slot);
     if (!item)
         return;
-    // A missing particle file leaves the apple without smoke.
-    engine::ParticleSystem* smoke = engine::ParticleSystem::create(burnt ? "Plist/yan_h.plist" : "Plist/yan_b.plist");
-    if (!smoke)
-        return;
     const engine::Size size = item->getContentSize();
-    smoke->setPosition(size.width / 2, size.height / 2);
-    if (burnt)
-        smoke->setOpacity(155);
-    item->addChild(smoke, 10);
+    AddCookingSmoke(item, engine::Vec2(size.width / 2, size.height / 2), 10, burnt);
 }
 
 void CityGoodsJianGuo::PlayBoilAct(int slot, bool on)
@@ -158,15 +150,7 @@ void CityGoodsJianGuo::PlayBoilAct(int slot, bool on)
 
 void CityGoodsJianGuo::RoastChangeColor(int slot, bool on)
 {
-    engine::Sprite* item = GetItem(slot);
-    if (!item)
-        return;
-    item->stopAllActions();
-    item->setColor(engine::Color3B(255, 255, 255));
-    if (on) {
-        item->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            engine::TintTo::create(0.5f, 255, 170, 170), engine::TintTo::create(0.5f, 255, 255, 255))));
-    }
+    SetRipeBlink(GetItem(slot), on);
 }
 
 void CityGoodsJianGuo::RoastStateChange(float /*dt*/)

@@ -4,7 +4,6 @@
 
 #include "common/FrameSprite.h"
 #include "common/GameControl.h"
-#include "common/McAnimation.h"
 #include "common/McAudio.h"
 #include "data/CSVFile.h"
 #include "engine/ActionInstant.h"
@@ -180,9 +179,7 @@ void CityGoodsPanzi::CreateTablePanzi()
         plate.node->setPosition(LayoutPoint(GameLayerCity::kRowPlate + i));
         plate.node->setScale(kBaseScale[i]);
         Background("bg_top")->addChild(plate.node, PlateZ(i));
-        plate.node->setOpacity(0);
-        plate.node->runAction(McAnimation::SeActOutGood());
-        plate.node->runAction(McAnimation::SeActScaleGood(kBaseScale[i], kBaseScale[i]));
+        RunGoodsAppear(plate.node, kBaseScale[i]);
         laid = true;
     }
     if (laid)

@@ -1,10 +1,7 @@
 #include "kitchens/city/CityGoodsXiaoMai.h"
 
-#include <algorithm>
-
 #include "common/FrameSprite.h"
 #include "common/GameControl.h"
-#include "common/McAnimation.h"
 #include "common/McAudio.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -85,8 +82,7 @@ void CityGoodsXiaoMai::CreateTableXiaomai()
         ball->setScale(1.0f);
         top->addChild(ball, i + 2);
         m_balls[size_t(i)] = ball;
-        ball->setOpacity(0);
-        ball->runAction(engine::Spawn::create(McAnimation::SeActOutGood(), McAnimation::SeActScaleGood(1.0f, 1.0f)));
+        RunGoodsAppear(ball, 1.0f);
     }
     SetGoodsInitPost();
 }
@@ -104,7 +100,7 @@ bool CityGoodsXiaoMai::IfTouchGoodsWork(const engine::Vec2& point)
         return false;
     m_kneading = true;
     PlayRoumianAct();
-    const float makeTime = float(std::max(0, CurGoods(kGoods).MakeTime));
+    const float makeTime = GoodsMakeSeconds(kGoods);
     runAction(engine::Sequence::create(engine::DelayTime::create(makeTime),
                                        engine::CallFunc::create([this] { CreateXiaomaiComplete(); })));
     return true;
@@ -113,7 +109,7 @@ bool CityGoodsXiaoMai::IfTouchGoodsWork(const engine::Vec2& point)
 void CityGoodsXiaoMai::PlayRoumianAct()
 {
     McAudio::playEffect(69);
-    const float makeTime = float(std::max(0, CurGoods(kGoods).MakeTime));
+    const float makeTime = GoodsMakeSeconds(kGoods);
     engine::Node* knead = GameControl::ReturnStudioNode(kKneadFile, engine::Vec2(1047, 288));
     Background("bg_top")->addChild(knead, 10);
     engine::ActionTimeline* timeline = engine::CSLoader::createTimeline(kKneadFile);

@@ -253,7 +253,7 @@ bool ForestGoodsGuo::TouchGuoFire(const engine::Vec2& point, bool drop)
         if (!drop)
             return false;
         McAudio::playEffect(30);
-        const float makeTime = float(std::max(0, CurGoods(kGoods).MakeTime));
+        const float makeTime = GoodsMakeSeconds(kGoods);
         engine::Node* top = Background("bg_top");
         pot.proBg = AddPicture(top, "GameScene/MovGoods/Kaorou/pro_bg.png", 40, kProAt[i]);
         pot.pro = engine::ProgressTimer::create(FrameSprite::Create("GameScene/MovGoods/Kaorou/pro_ripe.png"));
@@ -293,7 +293,7 @@ void ForestGoodsGuo::GuoCookingFunc(int index)
         engine::MoveBy::create(0.05f, engine::Vec2(2.21f, 0.58f)),
         engine::MoveBy::create(0.05f, engine::Vec2(-1.63f, 0.05f)),
         engine::MoveBy::create(0.05f, engine::Vec2(0.84f, -1)))));
-    const float makeTime = float(std::max(0, CurGoods(kGoods).MakeTime));
+    const float makeTime = GoodsMakeSeconds(kGoods);
     runAction(engine::Sequence::create(engine::DelayTime::create(makeTime),
                                        engine::CallFunc::create([this, index] { PotDone(index); })));
 }

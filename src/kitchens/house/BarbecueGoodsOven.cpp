@@ -17,7 +17,6 @@
 namespace {
 
 const char* const kTickKey = "RoastStateChange";
-constexpr int kTintTag = 1401;
 constexpr int kTrashTeach = 5;
 constexpr float kTeachCookTime = 5;
 
@@ -101,21 +100,13 @@ float BarbecueGoodsOven::CookTime() const
     return InCookingTeach() ? kTeachCookTime : float(CurGoods(kGoods).MakeTime);
 }
 
-void BarbecueGoodsOven::SetSmoke(Place& place, const char* file, int opacity)
+void BarbecueGoodsOven::SetSmoke(Place& place, bool burnt)
 {
     if (place.smoke) {
         place.smoke->removeFromParent();
         place.smoke = nullptr;
     }
-    if (!place.touch)
-        return;
-    // A missing particle file leaves the piece without smoke.
-    if (engine::ParticleSystem* smoke = engine::ParticleSystem::create(file)) {
-        smoke->setPosition(50, 50);
-        smoke->setOpacity(uint8_t(opacity));
-        place.touch->addChild(smoke, 10);
-        place.smoke = smoke;
-    }
+    place.smoke = AddCookingSmoke(place.touch, engine::Vec2(50, 50), 10, burnt);
 }
 
 void BarbecueGoodsOven::CreateRoastMain(int pile)
@@ -142,7 +133,7 @@ void BarbecueGoodsOven::CreateRoastMain(int pile)
     const engine::Size size = place.item->getContentSize();
     place.touch->setPosition(size.width / 2, size.height / 2);
     place.item->addChild(place.touch, 2);
-    SetSmoke(place, "Plist/yan_b.plist", 255);
+    SetSmoke(place, false);
 
     place.proBg = FrameSprite::Create("GameScene/MovGoods/Kaorou/pro_bg.png");
     place.proBg->setPosition(kProAt[s]);
@@ -193,9 +184,8 @@ void BarbecueGoodsOven::RoastStateChange(float /*dt*/)
             }
             DeleteProBecue(s);
             McAudio::playEffect(22);
-            place.item->stopAllActionsByTag(kTintTag);
-            place.item->setColor(engine::Color3B(255, 255, 255));
-            SetSmoke(place, "Plist/yan_h.plist", 155);
+            SetRipeBlink(place.item, false);
+            SetSmoke(place, true);
             place.state = kBurnt;
             place.timer = 0;
             FrameSprite::Change(place.item, PiecePicture(place.kind, 2));
@@ -298,14 +288,8 @@ engine::Sprite* BarbecueGoodsOven::GetItemSprite(int place) const
 
 void BarbecueGoodsOven::RoastChangeColor(int s)
 {
-    if (!ValidPlace(s) || !m_places[size_t(s)].item)
-        return;
-    engine::Sprite* item = m_places[size_t(s)].item;
-    item->stopAllActionsByTag(kTintTag);
-    auto* tint = engine::RepeatForever::create(engine::Sequence::create(engine::TintTo::create(0.5f, 255, 170, 170),
-                                                                        engine::TintTo::create(0.5f, 255, 255, 255)));
-    tint->setTag(kTintTag);
-    item->runAction(tint);
+    if (ValidPlace(s))
+        SetRipeBlink(m_places[size_t(s)].item, true);
 }
 
 void BarbecueGoodsOven::StopProBecue(int s)

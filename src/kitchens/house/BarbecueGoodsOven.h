@@ -78,7 +78,7 @@ private:
 
     // Tutorials 1, 2 and 6 teach cooking: quick and nothing burns.
     bool InCookingTeach() const;
-    void SetSmoke(Place& place, const char* file, int opacity);
+    void SetSmoke(Place& place, bool burnt);
     void RemovePieceNodes(Place& place);
     bool ValidPlace(int place) const { return place >= 0 && place < kPlaceMax; }
 

@@ -1,7 +1,5 @@
 #include "kitchens/marshforest/MarshForestGoodsMaterialMake.h"
 
-#include <algorithm>
-
 #include "common/GameControl.h"
 #include "common/McAudio.h"
 #include "engine/ActionInstant.h"
@@ -81,7 +79,7 @@ void MarshForestGoodsMaterialMake::CreateGoodsInit()
 
 float MarshForestGoodsMaterialMake::MakeSeconds() const
 {
-    return float(std::max(0, CurGoods(kGoods).MakeTime));
+    return GoodsMakeSeconds(kGoods);
 }
 
 int MarshForestGoodsMaterialMake::GetWorkPlace(int place) const

@@ -1,7 +1,5 @@
 #include "kitchens/marshforest/MarshForestGoodsYcMake.h"
 
-#include <algorithm>
-
 #include "common/GameControl.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -66,7 +64,7 @@ void MarshForestGoodsYcMake::CreateGoodsInit()
 
 float MarshForestGoodsYcMake::MakeSeconds() const
 {
-    return float(std::max(0, CurGoods(kGoods).MakeTime));
+    return GoodsMakeSeconds(kGoods);
 }
 
 int MarshForestGoodsYcMake::ProductOfRotation(float degrees)

@@ -270,14 +270,10 @@ void SnowfieldGoodsOven::CreateSmokAct(int oven, bool burnt)
 {
     DeleteSmokAct(oven);
     // A missing particle file leaves the oven without smoke.
-    engine::ParticleSystem* smoke = engine::ParticleSystem::create(burnt ? kBlackSmoke : kWhiteSmoke);
+    engine::ParticleSystem* smoke = AddCookingSmoke(Background("back_top"), TouchAt(oven), 22, burnt);
     if (!smoke)
         return;
-    smoke->setPosition(TouchAt(oven));
-    if (burnt)
-        smoke->setOpacity(155);
     smoke->setName(engine::StringFormat("OvenSmoke_%d", oven));
-    Background("back_top")->addChild(smoke, 22);
     m_smoke[size_t(oven)] = smoke;
 }
 

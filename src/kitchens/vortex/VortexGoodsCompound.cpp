@@ -1,7 +1,5 @@
 #include "kitchens/vortex/VortexGoodsCompound.h"
 
-#include <algorithm>
-
 #include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAudio.h"
@@ -89,7 +87,7 @@ void VortexGoodsCompound::CreateGoodsInit()
 
 float VortexGoodsCompound::CookTime() const
 {
-    return float(std::max(0, CurGoods(kGoods).MakeTime));
+    return GoodsMakeSeconds(kGoods);
 }
 
 bool VortexGoodsCompound::IfTouchWorkCom(engine::Vec2 point, bool drop, int kind)

@@ -16,7 +16,6 @@ namespace {
 
 const char* const kTickKey = "RoastStateChange";
 constexpr float kTick = 1.0f / VortexGoodsKaorou::kTicksPerSecond;
-constexpr int kTintTag = 1501;
 constexpr int kFirstTeach = 14;
 
 constexpr engine::Vec2 kPileTouchAt[2] = {{645, 59}, {826, 59}};
@@ -190,16 +189,8 @@ void VortexGoodsKaorou::CreateSmokAct(int slot, bool big)
     Slot& s = m_slots[size_t(slot)];
     if (!s.meat)
         return;
-    // A missing particle file leaves the piece without smoke.
-    engine::ParticleSystem* smoke = engine::ParticleSystem::create(big ? "Plist/yan_h.plist" : "Plist/yan_b.plist");
-    if (!smoke)
-        return;
     const engine::Size size = s.meat->getContentSize();
-    smoke->setPosition(size.width / 2, size.height / 2);
-    if (big)
-        smoke->setOpacity(155);
-    s.meat->addChild(smoke, 10);
-    s.smoke = smoke;
+    s.smoke = AddCookingSmoke(s.meat, engine::Vec2(size.width / 2, size.height / 2), 10, big);
 }
 
 void VortexGoodsKaorou::DeleteSmokAct(int slot)
@@ -216,15 +207,7 @@ void VortexGoodsKaorou::RoastChangeColor(int slot, bool tint)
 {
     if (slot < 0 || slot >= kSlots || !m_slots[size_t(slot)].meat)
         return;
-    engine::Sprite* meat = m_slots[size_t(slot)].meat;
-    meat->stopAllActionsByTag(kTintTag);
-    meat->setColor(engine::Color3B(255, 255, 255));
-    if (!tint)
-        return;
-    auto* action = engine::RepeatForever::create(engine::Sequence::create(
-        engine::TintTo::create(0.5f, 255, 170, 170), engine::TintTo::create(0.5f, 255, 255, 255)));
-    action->setTag(kTintTag);
-    meat->runAction(action);
+    SetRipeBlink(m_slots[size_t(slot)].meat, tint);
 }
 
 void VortexGoodsKaorou::RoastStateChange(float /*dt*/)

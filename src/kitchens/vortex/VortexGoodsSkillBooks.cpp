@@ -1,7 +1,5 @@
 #include "kitchens/vortex/VortexGoodsSkillBooks.h"
 
-#include <algorithm>
-
 #include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAnimation.h"
@@ -256,7 +254,7 @@ void VortexGoodsSkillBooks::RunSkillFuncID(int skill)
         }
     }
     runAction(engine::Sequence::create(engine::DelayTime::create(0.35f), engine::CallFunc::create([this] { RunSkillEnd(); })));
-    scheduleOnce([this](float dt) { SkillCdComplete(dt); }, float(std::max(0, CurGoods(kGoods).MakeTime)), kCooldownKey);
+    scheduleOnce([this](float dt) { SkillCdComplete(dt); }, GoodsMakeSeconds(kGoods), kCooldownKey);
     PlaySkillEndAct(skill);
 }
 

@@ -54,28 +54,13 @@ SceneGame* CityLevelDriver::Start(int level, const std::vector<FixtureCustomer>&
                                   bool stepPastStart)
 {
     ReachCityLevel(level);
-    fixture.WriteLevel(6, level, seconds, 10, 20, 30, customers);
-    Run(level);
-    if (stepPastStart)
-        Game().StepSeconds(SceneGame::kServingStart + 0.1f);
-    return m_level;
+    return RunWrittenLevel(level, customers, seconds, stepPastStart);
 }
 
 SceneGame* CityLevelDriver::StartPackageLevel(int level, bool stepPastStart)
 {
     ReachCityLevel(level);
-    CopyFromPackage("Data/SceneData/Scene_6_Data.csv");
-    CopyFromPackage(std::string(DataGame::LevelDataDir(6)) + "/F_Level_" + std::to_string(level) + ".csv");
-    Run(level);
-    if (stepPastStart)
-        Game().StepSeconds(SceneGame::kServingStart + 0.1f);
-    return m_level;
-}
-
-bool CityLevelDriver::Settle()
-{
-    GameLayerCity* kitchen = City();
-    return kitchen && StepUntil([kitchen] { return !kitchen->IsMoveBusy(); }, 3);
+    return RunPackageLevel(level, stepPastStart);
 }
 
 void CityLevelDriver::Serve(const engine::Vec2& from, const GamePeople* customer)

@@ -28,8 +28,6 @@ public:
     // The same with the package's own level file and level row.
     SceneGame* StartPackageLevel(int level, bool stepPastStart = true);
 
-    // The drag has ended and nothing flies home any more.
-    bool Settle();
     // Picks up at from and lets go over the customer.
     void Serve(const engine::Vec2& from, const GamePeople* customer);
 

@@ -52,16 +52,7 @@ void MarshForestLevelDriver::WriteKitchen() const
 
 SceneGame* MarshForestLevelDriver::Start(int level, const std::vector<FixtureCustomer>& customers, int seconds)
 {
-    fixture.WriteLevel(kMap, level, seconds, 10, 20, 30, customers);
-    Run(level);
-    Game().StepSeconds(SceneGame::kServingStart + 0.1f);
-    return m_level;
-}
-
-bool MarshForestLevelDriver::Settle()
-{
-    GameLayerMarshForest* kitchen = Marsh();
-    return kitchen && StepUntil([kitchen] { return !kitchen->IsMoveBusy(); }, 3);
+    return RunWrittenLevel(level, customers, seconds, true);
 }
 
 bool MarshForestLevelDriver::MakeProduct(int product)

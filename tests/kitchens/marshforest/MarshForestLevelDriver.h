@@ -26,8 +26,6 @@ public:
     // reach the kitchen.
     SceneGame* Start(int level, const std::vector<FixtureCustomer>& customers, int seconds = 300);
 
-    // The drag has ended and nothing flies home any more.
-    bool Settle();
     // Opens the maker, stops its pointer on product c and waits until the
     // product lies in its vessel (or is lost to a full one).
     bool MakeProduct(int product);

@@ -73,28 +73,13 @@ SceneGame* VortexLevelDriver::Start(int level, const std::vector<FixtureCustomer
                                     bool stepPastStart)
 {
     ReachLevel(level);
-    fixture.WriteLevel(5, level, seconds, 10, 20, 30, customers);
-    Run(level);
-    if (stepPastStart)
-        Game().StepSeconds(SceneGame::kServingStart + 0.1f);
-    return m_level;
+    return RunWrittenLevel(level, customers, seconds, stepPastStart);
 }
 
 SceneGame* VortexLevelDriver::StartPackageLevel(int level, bool stepPastStart)
 {
     ReachLevel(level);
-    CopyFromPackage("Data/SceneData/Scene_5_Data.csv");
-    CopyFromPackage(std::string(DataGame::LevelDataDir(5)) + "/F_Level_" + std::to_string(level) + ".csv");
-    Run(level);
-    if (stepPastStart)
-        Game().StepSeconds(SceneGame::kServingStart + 0.1f);
-    return m_level;
-}
-
-bool VortexLevelDriver::Settle()
-{
-    GameLayerVortex* kitchen = Vortex();
-    return StepUntil([kitchen] { return !kitchen->IsMoveBusy(); }, 3);
+    return RunPackageLevel(level, stepPastStart);
 }
 
 void VortexLevelDriver::Serve(const engine::Vec2& from, const GamePeople* customer)

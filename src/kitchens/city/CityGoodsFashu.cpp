@@ -73,6 +73,11 @@ int CityGoodsFashu::MaterialGoods(int material)
     return material >= 0 && material < kKinds ? kMaterialGoods[material] : -1;
 }
 
+MaterialBrew::Pair CityGoodsFashu::KindMaterials(int kind)
+{
+    return kind >= 0 && kind < kKinds ? kPairs[kind] : MaterialBrew::Pair{-1, -1};
+}
+
 float CityGoodsFashu::ResultDelay(int makeTime, bool valid)
 {
     // Within [0, MakeTime): the result always shows while its materials lie there.

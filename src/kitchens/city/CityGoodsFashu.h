@@ -51,6 +51,8 @@ public:
 
     // Material index 0 is goods 10, 1 goods 9, 2 goods 8.
     static int MaterialGoods(int material);
+    // The goods pair a kind brews from; {-1, -1} out of range.
+    static MaterialBrew::Pair KindMaterials(int kind);
     // Seconds from the start of a brew to its result showing: a second (a
     // failure 0.8 s) before the charges, never before the start.
     static float ResultDelay(int makeTime, bool valid);

@@ -50,13 +50,9 @@ constexpr Decoration kNightGlow[2] = {{15, {321, 187}}, {14, {903, 185}}};
 constexpr int kNightByDay[] = {0, 1, 4};
 constexpr int kDayByNight[] = {2, 3};
 
-// Magic kinds: the food they act as and their two materials.
-struct Magic { int foodId; int first; int second; };
-constexpr Magic kMagic[3] = {
-    {KitchenLayer::FIREBALL_ITEM_ID, 9, 10},
-    {KitchenLayer::FROZEN_ITEM_ID, 8, 9},
-    {KitchenLayer::THUNDER_ITEM_ID, 8, 10},
-};
+// The food each magic kind acts as on a customer.
+constexpr int kMagicFood[CityGoodsFashu::kKinds] = {
+    KitchenLayer::FIREBALL_ITEM_ID, KitchenLayer::FROZEN_ITEM_ID, KitchenLayer::THUNDER_ITEM_ID};
 // The chocolate is served alone as dish 1.
 constexpr int kChocolateDish = 1;
 
@@ -198,13 +194,22 @@ TeachLayer* GameLayerCity::KitchenTeach() const
 
 int GameLayerCity::MagicFoodId(int kind)
 {
-    return kind >= 0 && kind < 3 ? kMagic[kind].foodId : -1;
+    return kind >= 0 && kind < CityGoodsFashu::kKinds ? kMagicFood[kind] : -1;
 }
 
 void GameLayerCity::MagicMaterials(int kind, int& first, int& second)
 {
-    first = kind >= 0 && kind < 3 ? kMagic[kind].first : -1;
-    second = kind >= 0 && kind < 3 ? kMagic[kind].second : -1;
+    const MaterialBrew::Pair pair = CityGoodsFashu::KindMaterials(kind);
+    first = pair.low;
+    second = pair.high;
+}
+
+int GameLayerCity::MagicPartsPrice(int kind) const
+{
+    int first = -1;
+    int second = -1;
+    MagicMaterials(kind, first, second);
+    return first == -1 ? 0 : CurGoods(first).GamePrice + CurGoods(second).GamePrice;
 }
 
 // --- touches ---
@@ -353,12 +358,8 @@ int GameLayerCity::PlatePartsPrice(int plate) const
     if (main != -1)
         sum += CurGoods(main).GamePrice;
     const int magic = m_panzi->GetSlot(plate, 1);
-    if (magic >= 4 && magic <= 6) {
-        int first = -1;
-        int second = -1;
-        MagicMaterials(magic - 4, first, second);
-        sum += CurGoods(first).GamePrice + CurGoods(second).GamePrice;
-    }
+    if (magic >= 4 && magic <= 6)
+        sum += MagicPartsPrice(magic - 4);
     for (int slot = 2; slot < CityGoodsPanzi::kSlots; ++slot) {
         const int condiment = m_panzi->GetSlot(plate, slot);
         if (condiment != -1)
@@ -374,12 +375,8 @@ int GameLayerCity::HeldPartsPrice() const
         return m_panzi ? PlatePartsPrice(m_panzi->GetSelected()) : 0;
     case kDragRoast:
         return CurGoods(kGoodsRoast).GamePrice;
-    case kDragCharge: {
-        int first = -1;
-        int second = -1;
-        MagicMaterials(m_fashu ? m_fashu->GetHeldKind() : -1, first, second);
-        return first == -1 ? 0 : CurGoods(first).GamePrice + CurGoods(second).GamePrice;
-    }
+    case kDragCharge:
+        return MagicPartsPrice(m_fashu ? m_fashu->GetHeldKind() : -1);
     case kDragDough:
         return CurGoods(kGoodsDoughBall).GamePrice;
     case kDragChocolate:

@@ -119,6 +119,8 @@ protected:
 private:
     // The held node of the kind that is held, null when none.
     engine::Node* HeldNode() const;
+    // The price of the two materials a magic kind is brewed from; 0 for no kind.
+    int MagicPartsPrice(int kind) const;
     // A decoration picture on the decoration background.
     void AddDecoration(const char* pattern, int slot, int z, const engine::Vec2& at);
 

@@ -115,22 +115,7 @@ void ControlGetCurrencyLayer::Grant(int kind, int amount)
         engine::Log("award of kind %d (%d) without a status bar", kind, amount);
         return;
     }
-    switch (kind) {
-    case AwardItem::kDiamonds:
-        m_statusBar->UpdataGameDiamond(amount);
-        break;
-    case AwardItem::kExperience:
-        m_statusBar->AddHeroUpLevelEep(amount);
-        break;
-    case AwardItem::kCoins:
-        m_statusBar->UpdataGameMoney(amount);
-        break;
-    case AwardItem::kFragments:
-        m_statusBar->UpdataGameCloth(amount);
-        break;
-    default:
-        break;
-    }
+    m_statusBar->GrantAward(kind, amount);
 }
 
 void ControlGetCurrencyLayer::CreateAward(int kind, int coins, int diamonds)

@@ -49,7 +49,6 @@ public:
     int GetShownCount() const { return m_shownCount; }
     bool IsAwardCloseReady() const { return m_awardCloseReady; }
     bool IsInfoShown() const { return m_infoShown; }
-    bool IsBannerCloseReady() const { return m_bannerCloseReady; }
     // The banner asked for, 0 while none.
     int GetBannerKind() const { return m_bannerKind; }
     engine::Node* GetAwardNode(int slot) const;

@@ -104,9 +104,6 @@ void HeroUpLayer::FaOutLayer()
         m_levelNode->stopAllActions();
         GameControl::StudioNodePlay(kLevelFile, m_levelNode, "faout");
     }
-    for (engine::Node* part : {m_coinNode, m_coinLight, m_diamondNode, m_diamondLight,
-                               static_cast<engine::Node*>(m_coinLabel), static_cast<engine::Node*>(m_diamondLabel)})
-        if (part)
-            part->runAction(engine::FadeOut::create(kFadeOut));
-    runAction(engine::Sequence::create(engine::DelayTime::create(kRemoveDelay), engine::RemoveSelf::create()));
+    AwardItem::FadeOutAndLeave(this, {m_coinNode, m_coinLight, m_diamondNode, m_diamondLight, m_coinLabel,
+                                      m_diamondLabel});
 }

@@ -18,8 +18,6 @@ public:
     static constexpr const char* kLevelFile = "GameAct/Communal/HeroLevelAct.csb";
     static constexpr float kShowDelay = 1.0f / 6;
     static constexpr float kReadyDelay = 2.0f / 3;
-    static constexpr float kFadeOut = 1.0f / 3;
-    static constexpr float kRemoveDelay = 0.5f;
 
     static HeroUpLayer* create(int newHeroLevel);
     using TouchParentLayer::init;

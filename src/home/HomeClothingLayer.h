@@ -94,7 +94,6 @@ public:
     engine::LayerColor* GetBlackLayer() const { return m_black; }
     engine::Node* GetPreview() const { return m_preview; }
     int GetPreviewKind() const { return m_previewKind; }
-    engine::Node* GetBonusPanel() const { return m_bonusPanel; }
     engine::Button* GetBackButton() const { return m_backButton; }
     engine::Button* GetArrow(int direction) const;
     engine::Button* GetBuyButton() const { return m_buyButton; }
@@ -103,7 +102,6 @@ public:
     engine::Button* GetSlotButton(int slot) const;
     engine::Button* GetStripButton(int index) const;
     engine::Sprite* GetSlotLogo(int slot) const;
-    engine::Sprite* GetStripHighlight() const { return m_stripHighlight; }
 
 protected:
     HomeClothingLayer() = default;

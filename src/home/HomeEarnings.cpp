@@ -18,6 +18,7 @@
 #include "engine/StringUtils.h"
 #include "home/ControlGetCurrencyLayer.h"
 #include "home/EarningsTeachLayer.h"
+#include "home/HomePayBag.h"
 #include "home/HomeStatusBar.h"
 #include "home/HomeTask.h"
 #include "level/LevelMath.h"
@@ -334,8 +335,7 @@ void HomeEarnings::ShowTimeNumFunc(int card)
     if (!IsCard(card))
         return;
     const int left = kPeriod - GameControl::GetSaveNameTimeDiffTime(TimeKey(MapOf(card)));
-    m_countdownLabels[size_t(card)]->setString(
-        engine::StringFormat("%02d:%02d:%02d", left / 3600, left % 3600 / 60, left % 60));
+    m_countdownLabels[size_t(card)]->setString(HomePayBag::CountdownText(left));
 }
 
 void HomeEarnings::UpTimeNumData(float /*dt*/)

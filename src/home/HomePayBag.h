@@ -43,7 +43,8 @@ public:
 
     // The store product of an offer of a mode (and, for mode 1, a kind).
     static const std::string& ProductOf(int mode, int kind, int offer);
-    // The three countdown fields of a number of seconds, "%02d:%02d:%02d".
+    // The three countdown fields of a number of seconds, "%02d:%02d:%02d",
+    // never below zero: the clock every home countdown shows.
     static std::string CountdownText(int seconds);
 
     void InitDataPayBag();

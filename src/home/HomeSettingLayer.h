@@ -38,8 +38,6 @@ public:
     void SetLanguageFunc(int language);
 
     int GetLanguage() const { return m_language; }
-    float GetSoundVolume() const { return m_soundVolume; }
-    float GetMusicVolume() const { return m_musicVolume; }
     engine::Sprite* GetWindow() const { return m_window; }
     engine::Sprite* GetLanguageMarker() const { return m_marker; }
     engine::Sprite* GetOkCaption() const { return m_okCaption; }

@@ -20,6 +20,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
+#include "home/AwardItem.h"
 #include "home/HeroUpLayer.h"
 #include "home/NumberRoll.h"
 #include "home/OtherButtonLayer.h"
@@ -247,6 +248,27 @@ int HomeStatusBar::AddSavedCloth(int delta)
     const int total = LevelMath::Add(Store().getInt(kClothKey, 0), delta);
     Store().setInt(kClothKey, total);
     return total;
+}
+
+void HomeStatusBar::GrantAward(int kind, int amount)
+{
+    switch (kind) {
+    case AwardItem::kDiamonds:
+        UpdataGameDiamond(amount);
+        break;
+    case AwardItem::kExperience:
+        AddHeroUpLevelEep(amount);
+        break;
+    case AwardItem::kCoins:
+        UpdataGameMoney(amount);
+        break;
+    case AwardItem::kFragments:
+        UpdataGameCloth(amount);
+        break;
+    default:
+        engine::Log("award of kind %d (%d) grants nothing", kind, amount);
+        break;
+    }
 }
 
 void HomeStatusBar::AddHeroUpLevelEep(int exp)

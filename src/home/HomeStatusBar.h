@@ -57,6 +57,9 @@ public:
     static int AddSavedCloth(int delta);
     // At most one level-up per call, with its reward and pop-up.
     void AddHeroUpLevelEep(int exp);
+    // An award of an AwardItem kind (diamonds, experience, coins, fragments)
+    // to where that kind is kept; another kind is logged and grants nothing.
+    void GrantAward(int kind, int amount);
     void ShowNeedMoreCoinOrDiamond(int kind);
     // A shortage hint of "GameFonts/GameLevelInfo.xml" (keyPattern's "%d" is
     // the language) rising over parent at z 170 from at; parent may be null.

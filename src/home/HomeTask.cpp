@@ -21,6 +21,7 @@
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
 #include "home/ControlGetCurrencyLayer.h"
+#include "home/HomePayBag.h"
 #include "home/HomeStatusBar.h"
 #include "home/TaskTeachLayer.h"
 #include "loading/SpriteSheet.h"
@@ -57,11 +58,6 @@ engine::SettingsStore& Store()
 std::string Picture(const char* name)
 {
     return std::string(kFolder) + name;
-}
-
-std::string Clock(int seconds)
-{
-    return engine::StringFormat("%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }
 
 } // namespace
@@ -388,7 +384,8 @@ void HomeTask::CreateTaskLayer()
     FrameSprite::AddTo(m_window, Picture("task_base.png"), 100, {391, 31});
     const std::tm now = engine::Services::localtime(engine::Services::time());
     m_countdown = kSecondsADay - (now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec);
-    m_countdownLabel = engine::Label::createWithTTF(Clock(m_countdown), "GameFonts/fonts_ct.ttf", 28);
+    m_countdownLabel =
+        engine::Label::createWithTTF(HomePayBag::CountdownText(m_countdown), "GameFonts/fonts_ct.ttf", 28);
     m_countdownLabel->setName("TaskCountdown");
     m_countdownLabel->setTextColor(engine::Color4B(250, 167, 106, 255));
     m_countdownLabel->setAnchorPoint(engine::Vec2(0, 0.5f));
@@ -692,7 +689,7 @@ void HomeTask::AutoTimeUpdata(float /*dt*/)
     if (Today() == Store().getInt(kDayKey, -1))
         return;
     m_countdown = kSecondsADay;
-    m_countdownLabel->setString(Clock(24 * 3600));
+    m_countdownLabel->setString(HomePayBag::CountdownText(24 * 3600));
     {
         engine::SettingsStore::Batch batch;
         InitTaskTimeData();
@@ -705,7 +702,7 @@ void HomeTask::AutoTimeUpdata(float /*dt*/)
 void HomeTask::ShowCountdown()
 {
     if (m_countdownLabel)
-        m_countdownLabel->setString(Clock(m_countdown));
+        m_countdownLabel->setString(HomePayBag::CountdownText(m_countdown));
 }
 
 void HomeTask::ClearButtonFunc(engine::Ref* /*sender*/)

@@ -1,5 +1,6 @@
 #include "home/OtherButtonLayer.h"
 
+#include <iterator>
 #include <string>
 
 #include "common/ButtonPress.h"
@@ -25,6 +26,14 @@ constexpr const char* kElfinFile = "GameAct/Communal/ElfinAct.csb";
 constexpr float kCaptionUp = 28;
 constexpr float kCaptionDown = 25;
 constexpr float kMessageSizes[DataGame::kLanguageCount] = {38, 30, 30, 22, 22, 38};
+
+// The video gifts' prizes by gift kind (coins, fragments, diamonds): the
+// coins' bag stands a little right of and above the other two.
+struct GiftPrize { AwardItem::Kind kind; float dx; float y; };
+constexpr GiftPrize kGiftPrizes[] = {
+    {AwardItem::kCoins, 0, 385}, {AwardItem::kFragments, -35, 380}, {AwardItem::kDiamonds, -35, 380}};
+static_assert(HomeStatusBar::kGiftCoins == 0 && HomeStatusBar::kGiftCloth == 1 && HomeStatusBar::kGiftDiamonds == 2,
+              "kGiftPrizes follows the gift kinds");
 
 } // namespace
 
@@ -130,25 +139,13 @@ void OtherButtonLayer::CreateAward(int kind, int amount)
 {
     McAudio::playEffect(kAwardSound);
     const float cx = m_visibleSize.width / 2;
-    switch (kind) {
-    case HomeStatusBar::kGiftDiamonds:
-        m_awardNode = AwardItem::AddPrize(this, AwardItem::kDiamonds, engine::Vec2(cx - 35, 380), 2);
+    if (kind >= 0 && kind < int(std::size(kGiftPrizes))) {
+        const GiftPrize& gift = kGiftPrizes[kind];
+        m_awardNode = AwardItem::AddPrize(this, gift.kind, engine::Vec2(cx + gift.dx, gift.y), 2);
         if (m_statusBar)
-            m_statusBar->UpdataGameDiamond(amount);
-        break;
-    case HomeStatusBar::kGiftCloth:
-        m_awardNode = AwardItem::AddPrize(this, AwardItem::kFragments, engine::Vec2(cx - 35, 380), 2);
-        if (m_statusBar)
-            m_statusBar->UpdataGameCloth(amount);
-        break;
-    case HomeStatusBar::kGiftCoins:
-        m_awardNode = AwardItem::AddPrize(this, AwardItem::kCoins, engine::Vec2(cx, 385), 2);
-        if (m_statusBar)
-            m_statusBar->UpdataGameMoney(amount);
-        break;
-    default:
+            m_statusBar->GrantAward(gift.kind, amount);
+    } else {
         engine::Log("video award of kind %d grants nothing", kind);
-        break;
     }
     if (!m_statusBar)
         engine::Log("video award of kind %d (%d) without a status bar", kind, amount);

@@ -191,7 +191,7 @@ void ParticleSystem::loadTexture()
     m_texture = texture;
 }
 
-void ParticleSystem::addParticle()
+void ParticleSystem::addParticle(const Vec2& emitterPlace)
 {
     Particle p;
     p.timeToLive = std::max(0.0f, m_life + m_lifeVar * Random11());
@@ -214,7 +214,7 @@ void ParticleSystem::addParticle()
     const float endSpin = m_endSpin + m_endSpinVar * Random11();
     p.rotation = startSpin;
     p.deltaRotation = (endSpin - startSpin) / life;
-    p.startPos = m_positionType == PositionType::FREE ? convertToWorldSpace(Vec2(0, 0)) : getPosition();
+    p.startPos = emitterPlace;
 
     const float angle = (m_angle + m_angleVar * Random11()) * kDegToRad;
     if (m_mode == Mode::GRAVITY) {
@@ -239,9 +239,12 @@ void ParticleSystem::update(float dt)
         const float every = 1.0f / m_emissionRate;
         if (int(m_particles.size()) < m_totalParticles)
             m_emitCounter += dt;
-        while (int(m_particles.size()) < m_totalParticles && m_emitCounter > every) {
-            addParticle();
-            m_emitCounter -= every;
+        if (int(m_particles.size()) < m_totalParticles && m_emitCounter > every) {
+            const Vec2 place = emitterPlace();
+            while (int(m_particles.size()) < m_totalParticles && m_emitCounter > every) {
+                addParticle(place);
+                m_emitCounter -= every;
+            }
         }
     }
     for (size_t i = 0; i < m_particles.size();) {
@@ -277,19 +280,23 @@ void ParticleSystem::update(float dt)
     }
 }
 
+Vec2 ParticleSystem::emitterPlace() const
+{
+    return m_positionType == PositionType::FREE ? convertToWorldSpace(Vec2(0, 0)) : getPosition();
+}
+
 Vec2 ParticleSystem::localPosition(const Particle& particle) const
+{
+    return localPosition(particle, emitterPlace());
+}
+
+Vec2 ParticleSystem::localPosition(const Particle& particle, const Vec2& emitterPlaceNow) const
 {
     // Free particles stay where they were born in the world, relative ones
     // in the parent; grouped ones move with the emitter.
-    switch (m_positionType) {
-    case PositionType::FREE:
-        return particle.pos - (convertToWorldSpace(Vec2(0, 0)) - particle.startPos);
-    case PositionType::RELATIVE:
-        return particle.pos - (getPosition() - particle.startPos);
-    case PositionType::GROUPED:
-        break;
-    }
-    return particle.pos;
+    if (m_positionType == PositionType::GROUPED)
+        return particle.pos;
+    return particle.pos - (emitterPlaceNow - particle.startPos);
 }
 
 void ParticleSystem::start()

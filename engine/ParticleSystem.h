@@ -122,6 +122,11 @@ public:
     const std::vector<Particle>& getParticles() const { return m_particles; }
     int getParticleCount() const { return int(m_particles.size()); }
     Vec2 localPosition(const Particle& particle) const;
+    // The emitter's place now, in the space its particles' startPos uses
+    // (world for free, parent for relative ones): one call serves every
+    // particle of a frame through the two-argument localPosition.
+    Vec2 emitterPlace() const;
+    Vec2 localPosition(const Particle& particle, const Vec2& emitterPlaceNow) const;
     // The particle picture (null when none could be loaded: plain squares).
     Texture2D* getTexture() const { return m_texture; }
 
@@ -137,7 +142,7 @@ protected:
     ~ParticleSystem() override;
 
     void scheduleRemoval();
-    void addParticle();
+    void addParticle(const Vec2& emitterPlace);
     void loadTexture();
 
     std::string m_plistFile;

@@ -598,13 +598,14 @@ void SdlRenderer::DrawParticles(engine::ParticleSystem* system, const AffineTran
     SDL_SetRenderDrawBlendMode(m_renderer, blend);
     static const SDL_FPoint kWhole[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     const auto channel = [](float share, uint8_t by) { return uint8_t(std::lround(std::clamp(share, 0.0f, 1.0f) * by)); };
+    const Vec2 emitter = system->emitterPlace();
     for (const engine::ParticleSystem::Particle& p : system->getParticles()) {
         const Color4B colour(channel(p.color.r, tint.r), channel(p.color.g, tint.g), channel(p.color.b, tint.b),
                              channel(p.color.a, tint.a));
         if (colour.a == 0 || p.size <= 0)
             continue;
         // A square of the particle's size round its place, turned clockwise by its rotation.
-        const Vec2 at = system->localPosition(p);
+        const Vec2 at = system->localPosition(p, emitter);
         const float turn = -p.rotation * kPi / 180.0f;
         const AffineTransform place{std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn), at.x, at.y};
         const float half = p.size / 2;

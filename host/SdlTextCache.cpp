@@ -154,8 +154,10 @@ SDL_Texture* SdlTextCache::Render(const Request& request, int outline, int* widt
     }
     // Glyphs taller than a line reach as far above the first line as below the last.
     const int pad = std::max(0, glyphs - step);
-    *overhang = pad / 2;
-    const int tall = std::max(1, int(lines.size()) * step + 2 * *overhang);
+    const int over = pad / 2;
+    if (overhang)
+        *overhang = over;
+    const int tall = std::max(1, int(lines.size()) * step + 2 * over);
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, widest, tall, 32, SDL_PIXELFORMAT_ARGB8888);
     if (block) {
         // Clear white, so that glyph edges blended onto it stay white.
@@ -168,7 +170,7 @@ SDL_Texture* SdlTextCache::Render(const Request& request, int outline, int* widt
             const int x = request.align == engine::TextHAlignment::CENTER ? room / 2
                           : request.align == engine::TextHAlignment::RIGHT ? room
                                                                           : 0;
-            SDL_Rect at{x, *overhang + int(n) * step + (step - glyphs) / 2, line->w, line->h};
+            SDL_Rect at{x, over + int(n) * step + (step - glyphs) / 2, line->w, line->h};
             SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_BLEND);
             SDL_BlitSurface(line, nullptr, block, &at);
         }
@@ -199,9 +201,8 @@ const SdlTextCache::Rendered& SdlTextCache::Get(const Request& request)
         if (request.text.find_first_not_of(" \t\n") != std::string_view::npos) {
             Rendered& r = entry.rendered;
             r.fill = Render(request, 0, &r.width, &r.height, &r.overhang);
-            int outlineOverhang = 0;
             if (r.fill && request.outline > 0)
-                r.outline = Render(request, request.outline, &r.outlineWidth, &r.outlineHeight, &outlineOverhang);
+                r.outline = Render(request, request.outline, &r.outlineWidth, &r.outlineHeight, nullptr);
         }
         it = m_entries.emplace(m_key, entry).first;
     }

@@ -61,7 +61,8 @@ private:
     };
 
     // The text laid out line by line: each line aligned in the widest, the
-    // lines the line height apart.
+    // lines the line height apart. overhang (may be null) gets how far
+    // glyphs reach past the lines' boxes.
     SDL_Texture* Render(const Request& request, int outline, int* width, int* height, int* overhang);
     static void Free(Rendered& rendered);
 

@@ -51,6 +51,10 @@ PICTURES = [
     ("bai.png", 100, 100, (255, 255, 255, 0)),
 ]
 
+# The status bar's plates carry the game's numbers and stars across their
+# middle: their names go in a corner.
+STATUS_PLATES = {"GameScene/Status/Status_%s.png" % part for part in ("1_Time", "2_Gold", "3_Character")}
+
 # A customer: the hit area (the serving target, parent of the rest) is as
 # wide as a seat of the tightest map leaves; the order box stands in its left
 # part and the figure in its right part, so neither hides the other, and the
@@ -127,7 +131,10 @@ STUDIO = [
 def main():
     root = assetlib.assets_root()
     for name, width, height, colour in PICTURES:
-        assetlib.write_png(os.path.join(root, name), width, height, colour)
+        if name in STATUS_PLATES:
+            assetlib.write_named_png(os.path.join(root, name), width, height, colour)
+        else:
+            assetlib.write_png(os.path.join(root, name), width, height, colour)
     for name, width, height, colour, text in CUSTOMER:
         assetlib.write_named_png(os.path.join(root, name), width, height, colour, text=text,
                                  border=len(colour) < 4 or colour[3] > 0)

@@ -255,13 +255,20 @@ STUDIO = [
 ]
 
 
+# Buttons the game writes its own caption on ("Start", "OK"): their names go in a corner.
+CAPTIONED = {"SceneHome/SettingLayer/button_true.png"}
+
+
 def main():
     root = assetlib.assets_root()
     xor_key = yps_key()
     for base in all_sheets():
         sheet(root, base, xor_key)
     for name, width, height, colour in PICTURES:
-        assetlib.write_png(os.path.join(root, name), width, height, colour)
+        if name in CAPTIONED:
+            assetlib.write_named_png(os.path.join(root, name), width, height, colour)
+        else:
+            assetlib.write_png(os.path.join(root, name), width, height, colour)
     assetlib.write_studios(root, STUDIO)
 
 

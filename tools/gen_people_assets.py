@@ -99,8 +99,10 @@ def main():
                                  colour, text=FACE_NAMES[name])
     for kind in range(KINDS):
         for cloth in range(1, CLOTHES + 1):
-            assetlib.write_named_png(os.path.join(root, cloth_picture(kind, cloth)), CLOTHES_SIZE[0], CLOTHES_SIZE[1],
-                                     kind_colour(kind, cloth), text="GUEST %d COAT %d" % (kind, cloth))
+            # The name stands in the middle: the face covers the coat's top corner.
+            assetlib.write_bytes(os.path.join(root, cloth_picture(kind, cloth)),
+                                 assetlib.labelled_png(CLOTHES_SIZE[0], CLOTHES_SIZE[1], kind_colour(kind, cloth),
+                                                       "GUEST_%d_COAT_%d" % (kind, cloth)))
         tree, animations, duration = figure(kind)
         assetlib.write_studio(os.path.join(root, "GameAct/PeopleAct/PeopleAct_%02d.csb" % kind), tree, animations,
                               duration=duration)

@@ -93,12 +93,18 @@ NUMBER_FONTS = [
 
 
 def language_pictures():
-    """The retry and next captions, one picture a language."""
+    """The retry and next captions, one picture a language, each showing its
+    word large enough to read on its button."""
     out = []
     for n in range(LANGUAGES):
-        out.append((OVER + "text_again_%d.png" % n, 120, 40, (255, 250, 240 - 10 * n)))
-        out.append((OVER + "text_continue_%d.png" % n, 120, 40, (250, 255, 240 - 10 * n)))
+        out.append((OVER + "text_again_%d.png" % n, 120, 40, (255, 250, 240 - 10 * n), "AGAIN_%d" % n))
+        out.append((OVER + "text_continue_%d.png" % n, 120, 40, (250, 255, 240 - 10 * n), "CONTINUE_%d" % n))
     return out
+
+
+# The buttons under those captions name themselves in a corner only.
+CAPTIONED_BUTTONS = {OVER + name for name in ("btn_again.png", "btn_again_p.png", "btn_continue.png",
+                                               "btn_continue_p.png")}
 
 
 def button(tag, x, y, picture, **attrs):
@@ -305,8 +311,14 @@ def main():
         assetlib.write_plist(os.path.join(root, name), values)
     for name in PARTICLE_PICTURES:
         assetlib.write_dot_png(os.path.join(root, name), 12)
-    for name, width, height, colour in PICTURES + language_pictures():
-        assetlib.write_png(os.path.join(root, name), width, height, colour)
+    for name, width, height, colour in PICTURES:
+        if name in CAPTIONED_BUTTONS:
+            assetlib.write_named_png(os.path.join(root, name), width, height, colour)
+        else:
+            assetlib.write_png(os.path.join(root, name), width, height, colour)
+    for name, width, height, colour, text in language_pictures():
+        colour = assetlib.own_colour(assetlib.placeholder_name(name), colour)
+        assetlib.write_bytes(os.path.join(root, name), assetlib.labelled_png(width, height, colour, text))
     for name, width, height, chars, colour in NUMBER_FONTS:
         assetlib.write_charmap_png(os.path.join(root, name), width, height, len(chars), colour, chars)
     assetlib.write_studios(root, STUDIO)

@@ -332,8 +332,9 @@ def main():
     root = assetlib.assets_root()
     for name, width, height, colour, text in BACKGROUNDS:
         assetlib.write_bytes(os.path.join(root, name), assetlib.labelled_png(width, height, colour, text))
+    # Their names in a corner: they lie over the day street and its pieces, whose names stay readable.
     for name, width, height, colour, text in NIGHT_PIECES:
-        assetlib.write_bytes(os.path.join(root, name), assetlib.labelled_png(width, height, colour, text))
+        assetlib.write_named_png(os.path.join(root, name), width, height, colour, text)
     assetlib.write_bytes(os.path.join(root, "GameScene2/Decotate/good_4.png"), mirrors_picture())
     for key_, board in BOARDS.items():
         size = background_size(root, board)

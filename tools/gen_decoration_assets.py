@@ -148,9 +148,12 @@ PANEL = [
     (DECO + "Weather_Night.png", 80, 80, (60, 70, 140), "Night"),
 ]
 FRAME = (DECO + "deco_bg.png", 890, 255, (150, 110, 76, 255), "Decorations: tap one to upgrade it")
+# The tutorial's touch areas lie over its bubbles (the night lesson shows them
+# but never asks for them): half see-through, and the decoration's one with no
+# name strip, which would sit on the intro's text; the finger shows the way.
 TEACH_TARGETS = [
-    ("GameTeach/DecotateTeachTouch/touch_goods.png", 160, 100, (255, 240, 80, 255), "Tap: tablecloth"),
-    ("GameTeach/DecotateTeachTouch/touch_upgoods.png", 240, 100, (255, 240, 80, 255), "Tap: upgrade"),
+    ("GameTeach/DecotateTeachTouch/touch_goods.png", 160, 100, (255, 240, 80, 120), ""),
+    ("GameTeach/DecotateTeachTouch/touch_upgoods.png", 240, 100, (255, 240, 80, 120), "Tap: upgrade"),
 ]
 # '/' is drawn as the per cent sign.
 NUMBER_FONT = ("NumBer/Schedule_Num.png", 25, 30, "%0123456789", (120, 86, 50))

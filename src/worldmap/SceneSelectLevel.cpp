@@ -106,6 +106,13 @@ engine::SettingsStore& Store()
     return *engine::SettingsStore::getInstance();
 }
 
+// A new day of the daily sale: each of its packs can be bought again.
+void ReopenDailyPacks()
+{
+    for (int pack = 0; pack < SaleCountdown::kKinds; ++pack)
+        Store().setBool(engine::StringFormat("Save_Flash_Sale_Buy_True_%d", pack), true);
+}
+
 bool IsTeachPending(int teach)
 {
     return Store().getBool(engine::StringFormat(SceneSelectLevel::kTeachKey, teach), true);
@@ -753,8 +760,7 @@ void SceneSelectLevel::FlashSaleTimeKind()
 {
     engine::SettingsStore::Batch batch(Store());
     if (m_flashSale.Resume())
-        for (int pack = 0; pack < SaleCountdown::kKinds; ++pack)
-            Store().setBool(engine::StringFormat("Save_Flash_Sale_Buy_True_%d", pack), true);
+        ReopenDailyPacks();
     if (!m_flashLabels[0])
         m_flashLabels[0] = AddCountdownLabel(m_payBagButton);
     ShowSale(0, m_flashSale);
@@ -765,8 +771,7 @@ void SceneSelectLevel::FlashSaleAutoTime(float /*dt*/)
 {
     engine::SettingsStore::Batch batch(Store());
     if (m_flashSale.Tick())
-        for (int pack = 0; pack < SaleCountdown::kKinds; ++pack)
-            Store().setBool(engine::StringFormat("Save_Flash_Sale_Buy_True_%d", pack), true);
+        ReopenDailyPacks();
     ShowSale(0, m_flashSale);
 }
 

@@ -148,9 +148,12 @@ PANEL = [
     (DECO + "Weather_Night.png", 80, 80, (60, 70, 140), "Night"),
 ]
 FRAME = (DECO + "deco_bg.png", 890, 255, (150, 110, 76, 255), "Decorations: tap one to upgrade it")
+# The tutorial's touch areas lie over its bubbles (the night lesson shows them
+# but never asks for them): half see-through, and the decoration's one with no
+# name strip, which would sit on the intro's text; the finger shows the way.
 TEACH_TARGETS = [
-    ("GameTeach/DecotateTeachTouch/touch_goods.png", 160, 100, (255, 240, 80, 255), "Tap: tablecloth"),
-    ("GameTeach/DecotateTeachTouch/touch_upgoods.png", 240, 100, (255, 240, 80, 255), "Tap: upgrade"),
+    ("GameTeach/DecotateTeachTouch/touch_goods.png", 160, 100, (255, 240, 80, 120), ""),
+    ("GameTeach/DecotateTeachTouch/touch_upgoods.png", 240, 100, (255, 240, 80, 120), "Tap: upgrade"),
 ]
 # '/' is drawn as the per cent sign.
 NUMBER_FONT = ("NumBer/Schedule_Num.png", 25, 30, "%0123456789", (120, 86, 50))
@@ -332,8 +335,9 @@ def main():
     root = assetlib.assets_root()
     for name, width, height, colour, text in BACKGROUNDS:
         assetlib.write_bytes(os.path.join(root, name), assetlib.labelled_png(width, height, colour, text))
+    # Their names in a corner: they lie over the day street and its pieces, whose names stay readable.
     for name, width, height, colour, text in NIGHT_PIECES:
-        assetlib.write_bytes(os.path.join(root, name), assetlib.labelled_png(width, height, colour, text))
+        assetlib.write_named_png(os.path.join(root, name), width, height, colour, text)
     assetlib.write_bytes(os.path.join(root, "GameScene2/Decotate/good_4.png"), mirrors_picture())
     for key_, board in BOARDS.items():
         size = background_size(root, board)

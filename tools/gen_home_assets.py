@@ -99,15 +99,18 @@ CORNER_NAMED = [
     ("SelectLevel/StatusBar/Diamond.png", 260, 50, (130, 200, 246), "Diamonds"),
 ]
 
-# See-through pictures: hit boxes and glows, (file, width, height, colour, alpha).
+# See-through pictures: hit boxes and glows, (file, width, height, colour,
+# alpha[, name]); the name defaults to the file's. The lucky box's hit box and
+# the upgrade hint's backing carry none: they lie over the box's own name and
+# the hint's text.
 CLEAR = [
     ("SelectLevel/Map_Area/hg.png", 500, 300, (255, 250, 200), GLOW_ALPHA),
     ("SelectLevel/Map_Area2/light_0.png", 900, 500, (255, 250, 210), GLOW_ALPHA),
     ("SelectLevel/Map_Area2/light_1.png", 200, 100, (255, 240, 180), GLOW_ALPHA),
     ("SelectLevel/OtherButton/FlightTouch.png", 110, 70, (200, 120, 200), HIT_ALPHA),
-    ("SelectLevel/OtherButton/MapTouch.png", 90, 80, (220, 160, 60), HIT_ALPHA),
+    ("SelectLevel/OtherButton/MapTouch.png", 90, 80, (220, 160, 60), HIT_ALPHA, ""),
     ("SceneHome/ChooseLevels/level_c.png", 160, 180, (255, 250, 150), 110),
-    ("GameTeach/hint_bg.png", 100, 64, (255, 250, 220), 90),
+    ("GameTeach/hint_bg.png", 100, 64, (255, 250, 220), 90, ""),
 ]
 
 NUMBER_FONTS = [
@@ -232,8 +235,8 @@ def main():
                                                    text or assetlib.placeholder_name(name)))
     for name, width, height, colour, text in CORNER_NAMED + map_pictures():
         assetlib.write_named_png(os.path.join(root, name), width, height, colour, text)
-    for name, width, height, colour, alpha in CLEAR + map_buttons():
-        assetlib.write_named_png(os.path.join(root, name), width, height, colour[:3] + (alpha,))
+    for name, width, height, colour, alpha, *text in CLEAR + map_buttons():
+        assetlib.write_named_png(os.path.join(root, name), width, height, colour[:3] + (alpha,), *text)
     for slot in range(1, 8):
         name = "SceneHome/ChooseLevels/Name_level_%d.png" % slot
         assetlib.write_bytes(os.path.join(root, name),

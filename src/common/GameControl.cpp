@@ -242,6 +242,11 @@ bool GameControl::UsesChineseArt()
     return language == 1 || language == 2;
 }
 
+int GameControl::TextLanguageId()
+{
+    return UsesChineseArt() ? CurrentLanguageId() : 0;
+}
+
 int GameControl::GetNowTimeStamp()
 {
     return ToInt32(uint32_t(uint64_t(engine::Services::time())));

@@ -40,6 +40,9 @@ public:
     static std::string DictionaryText(const std::string& file, const std::string& key);
     // Simplified and traditional Chinese read the "_cn" pictures.
     static bool UsesChineseArt();
+    // The language of the texts kept only in English and the two Chinese
+    // scripts: the current one of those three, else English (0).
+    static int TextLanguageId();
 
     // Calendar seconds truncated to 32 bits, as every stamp is stored.
     static int GetNowTimeStamp();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ButtonPress.h"
 #include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAnimation.h"
@@ -138,22 +139,9 @@ void BuyUnLockLayer::CreateWindow()
 
 void BuyUnLockLayer::BuyButton(TouchType type)
 {
-    switch (type) {
-    case TouchType::BEGAN:
-        m_buyLabel->setPositionY(kCaptionPressedY);
+    const auto sink = [this](bool pressed) { m_buyLabel->setPositionY(pressed ? kCaptionPressedY : kCaptionY); };
+    if (!ButtonPress::Follow(m_buyButton, type, sink))
         return;
-    case TouchType::MOVED:
-        m_buyLabel->setPositionY(GameControl::IfRectTouch(m_buyButton, m_buyButton->getTouchMovePosition())
-                                     ? kCaptionPressedY
-                                     : kCaptionY);
-        return;
-    case TouchType::CANCELED:
-        m_buyLabel->setPositionY(kCaptionY);
-        return;
-    case TouchType::ENDED:
-        break;
-    }
-    m_buyLabel->setPositionY(kCaptionY);
     if (!IfUnlockCondition()) {
         McAudio::playEffect(kShortSound);
         return;

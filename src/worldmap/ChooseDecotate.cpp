@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/ButtonPress.h"
 #include "common/DecorationMotion.h"
 #include "common/FrameSprite.h"
 #include "common/GameControl.h"
@@ -58,15 +59,6 @@ constexpr uint8_t kPreviewHigh = 200;
 constexpr float kBarTime = 0.5f;
 constexpr float kCountTime = 0.5f;
 
-// The upgrade window's prices: both side by side, or one in the middle.
-const engine::Vec2 kCoinLabelAt(50, 36);
-const engine::Vec2 kCoinIconAt(34, 38);
-const engine::Vec2 kDiamondLabelAt(166, 36);
-const engine::Vec2 kDiamondIconAt(152, 38);
-const engine::Vec2 kMiddleLabelAt(85, 36);
-const engine::Vec2 kMiddleIconAt(63, 38);
-const engine::Color3B kAffordable(255, 255, 255);
-const engine::Color3B kUnaffordable(180, 0, 0);
 constexpr float kPressedDrop = -5;
 
 // The house board's extras.
@@ -104,18 +96,6 @@ engine::ProgressTimer* AddBar(engine::Node* parent, const char* picture, int z, 
     bar->setPercentage(0);
     parent->addChild(bar, z);
     return bar;
-}
-
-engine::Label* PriceLabel(engine::Node* parent, const engine::Vec2& at)
-{
-    engine::Label* label = engine::Label::createWithCharMap("NumBer/Kitchen_Price.png", 38, 40, '0');
-    label->setAnchorPoint(engine::Vec2(0, 0.5f));
-    label->setPosition(at);
-    label->setScale(0.65f);
-    label->setAdditionalKerning(-12);
-    label->setString("0");
-    parent->addChild(label, 3);
-    return label;
 }
 
 std::string NumberText(int value)
@@ -317,52 +297,31 @@ void ChooseDecotate::CreateBuyUpButton()
     m_upgradeButton->setPosition(116, 39);
     m_upgradeBase->addChild(m_upgradeButton, 2);
 
-    m_priceNode = engine::Node::create();
-    m_priceNode->setName("Price");
-    m_upgradeButton->addChild(m_priceNode, 2);
-    m_coinIcon = FrameSprite::AddTo(m_priceNode, "SceneHome/ChooseLevels/Price_Gold.png", 2, kCoinIconAt);
-    m_diamondIcon = FrameSprite::AddTo(m_priceNode, "SceneHome/ChooseLevels/Price_Drill.png", 2, kDiamondIconAt);
-    m_coinPrice = PriceLabel(m_priceNode, kCoinLabelAt);
-    m_diamondPrice = PriceLabel(m_priceNode, kDiamondLabelAt);
+    m_price = UpgradePrice::AddTo(m_upgradeButton, 2);
 
-    const int language = DecotateTeachLayer::HomeTextLanguage();
-    const auto texts = engine::PropertyList::readStringDictionary(kFreeTextFile);
-    const auto it = texts.find(engine::StringFormat("decorate_teach_free_langue_%d", language));
-    m_freeLabel =
-        engine::Label::createWithTTF(it == texts.end() ? std::string() : it->second, kNameFonts[language], 36);
+    const int language = GameControl::TextLanguageId();
+    m_freeLabel = engine::Label::createWithTTF(
+        GameControl::DictionaryText(kFreeTextFile, engine::StringFormat("decorate_teach_free_langue_%d", language)),
+        kNameFonts[language], 36);
     m_freeLabel->setName("Free");
     GameControl::SetLablePostColorShadow(m_freeLabel, engine::Vec2(108, 36), engine::Color3B(255, 254, 195),
                                          engine::Color4B(229, 97, 7, 255), engine::Size(-1, 2));
-    m_priceNode->addChild(m_freeLabel, 2);
+    m_price.node->addChild(m_freeLabel, 2);
     m_numbersShown = false;
 
-    engine::Node* price = m_priceNode;
+    engine::Node* price = m_price.node;
     m_upgradeButton->addTouchEventListener(
         [this, price](engine::Ref* sender, TouchType type) { UpDecorationButton(sender, type, price); });
 }
 
 void ChooseDecotate::UpDecorationButton(engine::Ref* sender, TouchType type, engine::Node* priceNode)
 {
-    if (!priceNode)
+    auto* button = dynamic_cast<engine::Widget*>(sender);
+    if (!priceNode || !button)
         return;
-    switch (type) {
-    case TouchType::BEGAN:
-        priceNode->setPositionY(kPressedDrop);
-        return;
-    case TouchType::MOVED: {
-        auto* button = dynamic_cast<engine::Button*>(sender);
-        const bool inside = button && GameControl::IfRectTouch(button, button->getTouchMovePosition());
-        priceNode->setPositionY(inside ? kPressedDrop : 0);
-        return;
-    }
-    case TouchType::CANCELED:
-        priceNode->setPositionY(0);
-        return;
-    case TouchType::ENDED:
-        priceNode->setPositionY(0);
+    const auto sink = [priceNode](bool pressed) { priceNode->setPositionY(pressed ? kPressedDrop : 0); };
+    if (ButtonPress::Follow(button, type, sink))
         UpGoodsEndData();
-        return;
-    }
 }
 
 engine::Sprite* ChooseDecotate::CreateBoard(const DecorationBoardLook& board)
@@ -762,31 +721,8 @@ void ChooseDecotate::UpGoodsPrice()
     const auto& price = DecorateUpCostTable[size_t(m_selected)][size_t(level)];
     const int coins = price.first;
     const int diamonds = price.second;
-    if (coins != 0) {
-        m_coinPrice->setString(std::to_string(coins));
-        const bool payable = !m_statusBar || m_statusBar->IfUpGoodsMoney(coins);
-        m_coinPrice->setColor(payable ? kAffordable : kUnaffordable);
-    }
-    if (diamonds != 0) {
-        m_diamondPrice->setString(std::to_string(diamonds));
-        const bool payable = !m_statusBar || m_statusBar->IfUpGoodsDiamond(diamonds);
-        m_diamondPrice->setColor(payable ? kAffordable : kUnaffordable);
-    }
-    m_coinPrice->setVisible(coins != 0);
-    m_coinIcon->setVisible(coins != 0);
-    m_diamondPrice->setVisible(diamonds != 0);
-    m_diamondIcon->setVisible(diamonds != 0);
-    if ((coins != 0) != (diamonds != 0)) {
-        engine::Label* label = coins != 0 ? m_coinPrice : m_diamondPrice;
-        engine::Sprite* icon = coins != 0 ? m_coinIcon : m_diamondIcon;
-        label->setPosition(kMiddleLabelAt);
-        icon->setPosition(kMiddleIconAt);
-    } else {
-        m_coinPrice->setPosition(kCoinLabelAt);
-        m_coinIcon->setPosition(kCoinIconAt);
-        m_diamondPrice->setPosition(kDiamondLabelAt);
-        m_diamondIcon->setPosition(kDiamondIconAt);
-    }
+    m_price.Show(coins, diamonds, !m_statusBar || m_statusBar->IfUpGoodsMoney(coins),
+                 !m_statusBar || m_statusBar->IfUpGoodsDiamond(diamonds));
     m_freeLabel->setVisible(coins == 0 && diamonds == 0);
 }
 

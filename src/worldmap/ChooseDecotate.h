@@ -5,6 +5,7 @@
 #include "data/DataReadGame.h"
 #include "engine/Layer.h"
 #include "engine/Widget.h"
+#include "worldmap/UpgradePrice.h"
 
 namespace engine {
 class Button;
@@ -129,11 +130,11 @@ public:
     engine::ProgressTimer* GetPreviewBar(int bonus) const;
     engine::Sprite* GetUpgradeBase() const { return m_upgradeBase; }
     engine::Button* GetUpgradeButton() const { return m_upgradeButton; }
-    engine::Node* GetPriceNode() const { return m_priceNode; }
-    engine::Label* GetCoinPrice() const { return m_coinPrice; }
-    engine::Label* GetDiamondPrice() const { return m_diamondPrice; }
-    engine::Sprite* GetCoinIcon() const { return m_coinIcon; }
-    engine::Sprite* GetDiamondIcon() const { return m_diamondIcon; }
+    engine::Node* GetPriceNode() const { return m_price.node; }
+    engine::Label* GetCoinPrice() const { return m_price.coinLabel; }
+    engine::Label* GetDiamondPrice() const { return m_price.diamondLabel; }
+    engine::Sprite* GetCoinIcon() const { return m_price.coinIcon; }
+    engine::Sprite* GetDiamondIcon() const { return m_price.diamondIcon; }
     engine::Label* GetFreeLabel() const { return m_freeLabel; }
     engine::Sprite* GetDayNightToggle() const { return m_toggle; }
     DecotateTeachLayer* GetTeach() const { return m_teach; }
@@ -183,11 +184,7 @@ private:
     std::array<engine::ProgressTimer*, kBonusCount> m_previewBars{};
     engine::Sprite* m_upgradeBase = nullptr;
     engine::Button* m_upgradeButton = nullptr;
-    engine::Node* m_priceNode = nullptr;
-    engine::Sprite* m_coinIcon = nullptr;
-    engine::Sprite* m_diamondIcon = nullptr;
-    engine::Label* m_coinPrice = nullptr;
-    engine::Label* m_diamondPrice = nullptr;
+    UpgradePrice m_price;
     engine::Label* m_freeLabel = nullptr;
     engine::Sprite* m_toggle = nullptr;
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "common/ButtonPress.h"
 #include "common/FrameSprite.h"
 #include "common/GameControl.h"
 #include "common/McAnimation.h"
@@ -44,8 +45,6 @@ constexpr float kCellDy = 147;
 constexpr float kPressDepth = -5;
 constexpr float kUpgradeAnimTime = 50.0f / 60;
 constexpr float kMaxFadeIn = 0.5f;
-const engine::Color3B kAffordable(255, 255, 255);
-const engine::Color3B kTooDear(180, 0, 0);
 const engine::Vec2 kBoardPicture(137, 227);
 constexpr const char* kLevelKey = "Game_Big%d_Goods%d_Save_Level";
 
@@ -228,23 +227,8 @@ void ChooseKitchen::CreateKitchenInit()
     m_upButton->setPosition(116, 39);
     m_upBase->addChild(m_upButton, 1);
 
-    m_priceNode = engine::Node::create();
-    m_priceNode->setName("Price");
-    m_upButton->addChild(m_priceNode, 1);
-    m_coinIcon = FrameSprite::AddTo(m_priceNode, "SceneHome/ChooseLevels/Price_Gold.png", 2, {34, 38});
-    m_diamondIcon = FrameSprite::AddTo(m_priceNode, "SceneHome/ChooseLevels/Price_Drill.png", 2, {152, 38});
-    auto priceLabel = [this](const engine::Vec2& at) {
-        engine::Label* label = Price("0");
-        label->setAnchorPoint(engine::Vec2(0, 0.5f));
-        label->setPosition(at);
-        label->setScale(0.65f);
-        label->setAdditionalKerning(-12);
-        m_priceNode->addChild(label, 3);
-        return label;
-    };
-    m_coinLabel = priceLabel({50, 36});
-    m_diamondLabel = priceLabel({166, 36});
-    engine::Node* price = m_priceNode;
+    m_price = UpgradePrice::AddTo(m_upButton, 1);
+    engine::Node* price = m_price.node;
     m_upButton->addTouchEventListener(
         [this, price](engine::Ref*, TouchType type) { UpKitchenButton(m_upButton, type, price); });
     m_firstShow = true;
@@ -252,21 +236,9 @@ void ChooseKitchen::CreateKitchenInit()
 
 void ChooseKitchen::UpKitchenButton(engine::Button* button, TouchType type, engine::Node* priceNode)
 {
-    switch (type) {
-    case TouchType::BEGAN:
-        priceNode->setPositionY(kPressDepth);
-        return;
-    case TouchType::MOVED:
-        priceNode->setPositionY(GameControl::IfRectTouch(button, button->getTouchMovePosition()) ? kPressDepth : 0);
-        return;
-    case TouchType::CANCELED:
-        priceNode->setPositionY(0);
-        return;
-    case TouchType::ENDED:
-        priceNode->setPositionY(0);
+    const auto sink = [priceNode](bool pressed) { priceNode->setPositionY(pressed ? kPressDepth : 0); };
+    if (ButtonPress::Follow(button, type, sink))
         UpKitchenEndData();
-        return;
-    }
 }
 
 void ChooseKitchen::GoodsInfoButton(engine::Button* button, TouchType type, int row, int column)
@@ -366,27 +338,7 @@ void ChooseKitchen::ShowPrices(int goods, int level)
     const int diamonds = std::max(0, step.UpDiamond);
     const bool coinsOk = m_statusBar && m_statusBar->IfUpGoodsMoney(coins);
     const bool diamondsOk = m_statusBar && m_statusBar->IfUpGoodsDiamond(diamonds);
-    m_coinLabel->setString(std::to_string(coins));
-    m_coinLabel->setColor(coinsOk ? kAffordable : kTooDear);
-    m_diamondLabel->setString(std::to_string(diamonds));
-    m_diamondLabel->setColor(diamondsOk ? kAffordable : kTooDear);
-
-    m_coinIcon->setVisible(coins != 0);
-    m_coinLabel->setVisible(coins != 0);
-    m_diamondIcon->setVisible(diamonds != 0);
-    m_diamondLabel->setVisible(diamonds != 0);
-    if (coins != 0 && diamonds != 0) {
-        m_coinLabel->setPosition(50, 36);
-        m_coinIcon->setPosition(34, 38);
-        m_diamondLabel->setPosition(166, 36);
-        m_diamondIcon->setPosition(152, 38);
-    } else if (coins != 0) {
-        m_coinLabel->setPosition(85, 36);
-        m_coinIcon->setPosition(63, 38);
-    } else if (diamonds != 0) {
-        m_diamondLabel->setPosition(85, 36);
-        m_diamondIcon->setPosition(63, 38);
-    }
+    m_price.Show(coins, diamonds, coinsOk, diamondsOk);
 }
 
 void ChooseKitchen::FollowLevelWithBase(int level)

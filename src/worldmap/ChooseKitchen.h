@@ -6,6 +6,7 @@
 #include "data/DataReadGame.h"
 #include "engine/Layer.h"
 #include "engine/Widget.h"
+#include "worldmap/UpgradePrice.h"
 
 namespace engine {
 class Button;
@@ -82,11 +83,11 @@ public:
     engine::Sprite* GetBoard() const { return m_board; }
     engine::Sprite* GetUpgradeBase() const { return m_upBase; }
     engine::Button* GetUpgradeButton() const { return m_upButton; }
-    engine::Node* GetPriceNode() const { return m_priceNode; }
-    engine::Label* GetCoinPrice() const { return m_coinLabel; }
-    engine::Label* GetDiamondPrice() const { return m_diamondLabel; }
-    engine::Sprite* GetCoinIcon() const { return m_coinIcon; }
-    engine::Sprite* GetDiamondIcon() const { return m_diamondIcon; }
+    engine::Node* GetPriceNode() const { return m_price.node; }
+    engine::Label* GetCoinPrice() const { return m_price.coinLabel; }
+    engine::Label* GetDiamondPrice() const { return m_price.diamondLabel; }
+    engine::Sprite* GetCoinIcon() const { return m_price.coinIcon; }
+    engine::Sprite* GetDiamondIcon() const { return m_price.diamondIcon; }
     // The cell's button of a goods (null when locked or not in the grid).
     engine::Button* GetCell(int goods) const;
     engine::Label* GetCellLevel(int goods) const;
@@ -130,11 +131,7 @@ private:
     engine::Sprite* m_boardPicture = nullptr;
     engine::Sprite* m_upBase = nullptr;
     engine::Button* m_upButton = nullptr;
-    engine::Node* m_priceNode = nullptr;
-    engine::Sprite* m_coinIcon = nullptr;
-    engine::Sprite* m_diamondIcon = nullptr;
-    engine::Label* m_coinLabel = nullptr;
-    engine::Label* m_diamondLabel = nullptr;
+    UpgradePrice m_price;
     // (level limit, goods) of rows 1 to 13, pass by pass.
     std::array<std::array<std::pair<int, int>, kHotRows>, kHotPasses> m_hotList{};
     engine::Sprite* m_hotBadge = nullptr;

@@ -6,7 +6,6 @@
 #include "common/GameControl.h"
 #include "common/McAnimation.h"
 #include "engine/Label.h"
-#include "engine/PropertyList.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
 #include "engine/StringUtils.h"
@@ -65,20 +64,7 @@ void AddElfin(engine::Node* bubble, float scale)
     GameControl::StudioNodePlay(kElfinFile, elfin, true);
 }
 
-std::string Text(const char* file, const std::string& key)
-{
-    const auto texts = engine::PropertyList::readStringDictionary(file);
-    const auto it = texts.find(key);
-    return it == texts.end() ? std::string() : it->second;
-}
-
 } // namespace
-
-int DecotateTeachLayer::HomeTextLanguage()
-{
-    const int language = GameControl::CurrentLanguageId();
-    return language <= 2 ? language : 0;
-}
 
 DecotateTeachLayer* DecotateTeachLayer::create(ChooseDecotate* panel, int teachId)
 {
@@ -118,7 +104,8 @@ void DecotateTeachLayer::CreateTeachInfo()
     AddElfin(m_introBubble, 0.7f);
     const char* key = m_teachId == ChooseDecotate::kTeachNight ? DecotateTeachKeyNight[language]
                                                                 : DecotateTeachKeyDay[language];
-    m_introText = BubbleText(m_introBubble, Text(kIntroTexts, key), FontPathTable[language], style);
+    m_introText =
+        BubbleText(m_introBubble, GameControl::DictionaryText(kIntroTexts, key), FontPathTable[language], style);
     m_introText->setName("IntroText");
     CreateShadowLayer(this);
 }
@@ -159,7 +146,7 @@ void DecotateTeachLayer::CreateShowInfoBg()
     m_stepBubble->setName("StepBubble");
     m_stepBubble->setPosition(m_visibleSize.width / 2 + 250, 400);
     addChild(m_stepBubble, 2);
-    const int language = HomeTextLanguage();
+    const int language = GameControl::TextLanguageId();
     m_stepText = BubbleText(m_stepBubble, std::string(), FontPathTable[language], kStepStyles[language]);
     m_stepText->setName("StepText");
     SetShowTeachInfoWindos(true, 0);
@@ -173,7 +160,8 @@ void DecotateTeachLayer::SetShowTeachInfoWindos(bool show, int textId)
         return;
     m_stepBubble->setVisible(show);
     m_stepText->setString(
-        Text(kStepTexts, engine::StringFormat("decorate_teach_langue_%d_id_%d", HomeTextLanguage(), textId)));
+        GameControl::DictionaryText(kStepTexts, engine::StringFormat("decorate_teach_langue_%d_id_%d",
+                                                                     GameControl::TextLanguageId(), textId)));
 }
 
 void DecotateTeachLayer::touchDispatcher()

@@ -22,9 +22,6 @@ class DecotateTeachLayer : public TouchParentLayer, public DataReadGame
 public:
     static constexpr int kStepDone = 500;
 
-    // The home texts come in English and both Chinese scripts: the
-    // LanguageId for 0 to 2, English for the others.
-    static int HomeTextLanguage();
 
     static DecotateTeachLayer* create(ChooseDecotate* panel, int teachId);
     using TouchParentLayer::init;

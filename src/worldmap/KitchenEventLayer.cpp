@@ -42,11 +42,6 @@ engine::Scene* KitchenEventLayer::scene()
     return scene;
 }
 
-int KitchenEventLayer::TextLanguage(int languageId)
-{
-    return languageId == 1 || languageId == 2 ? languageId : 0;
-}
-
 bool KitchenEventLayer::init()
 {
     if (!TouchParentLayer::init())
@@ -71,7 +66,7 @@ void KitchenEventLayer::CreateEventLayer()
     m_closeButton->addClickEventListener([this](engine::Ref* sender) { ClearLayerButton(sender); });
     m_window->addChild(m_closeButton, 2);
 
-    const int t = TextLanguage(GameControl::CurrentLanguageId());
+    const int t = GameControl::TextLanguageId();
     const auto texts = engine::PropertyList::readStringDictionary(kTexts);
     for (int i = 0; i < kValueCount; ++i) {
         engine::Sprite* icon =

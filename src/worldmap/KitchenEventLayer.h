@@ -30,8 +30,6 @@ public:
     void ClearLayerButton(engine::Ref* sender);
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
-    // The language of the texts: English, or Chinese in either script.
-    static int TextLanguage(int languageId);
 
     engine::Sprite* GetWindow() const { return m_window; }
     engine::Button* GetCloseButton() const { return m_closeButton; }

@@ -74,11 +74,6 @@ KitchenTeachLayer::~KitchenTeachLayer()
         m_levelList->release();
 }
 
-int KitchenTeachLayer::TextLanguage(int languageId)
-{
-    return languageId == 1 || languageId == 2 ? languageId : 0;
-}
-
 engine::Vec2 KitchenTeachLayer::TargetPoint(int target, float visibleWidth)
 {
     const Target& t = kTargets[target >= 0 && target < kTargetCount ? target : 0];
@@ -166,7 +161,7 @@ void KitchenTeachLayer::CreateShowInfoBg()
     m_secondBubble->setPosition(m_visibleSize.width / 2 + 80, 500);
     addChild(m_secondBubble, 2);
 
-    const int t = TextLanguage(GameControl::CurrentLanguageId());
+    const int t = GameControl::TextLanguageId();
     m_secondText = engine::Label::createWithTTF("", FontPathTable[t], kInfoSize[t]);
     m_secondText->setName("Text");
     m_secondText->setLineHeight(kInfoLine[t]);
@@ -186,15 +181,14 @@ void KitchenTeachLayer::CreateShowInfoBg()
 void KitchenTeachLayer::SetShowTeachInfoWindos(bool show, int textId)
 {
     m_secondBubble->setVisible(show);
-    const int t = TextLanguage(GameControl::CurrentLanguageId());
+    const int t = GameControl::TextLanguageId();
     const auto texts = engine::PropertyList::readStringDictionary(kHomeTexts);
     m_secondText->setString(Text(texts, engine::StringFormat("kitchen_teach_langue_%d_id_%d", t, textId)));
 }
 
 void KitchenTeachLayer::CreateGoLevelFunc()
 {
-    const int language = GameControl::CurrentLanguageId();
-    const int t = TextLanguage(language);
+    const int t = GameControl::TextLanguageId();
     const auto texts = engine::PropertyList::readStringDictionary(kHomeTexts);
     m_levelHint = engine::Label::createWithTTF(Text(texts, engine::StringFormat("kitchen_teach_level_%d", t)),
                                                kHintFonts[t], kHintSize[t]);

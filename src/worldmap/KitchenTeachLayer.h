@@ -48,8 +48,6 @@ public:
 
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
-    // The language of the second bubble and the closing hint: English or one of the Chinese scripts.
-    static int TextLanguage(int languageId);
     // Where a target stands on a screen of that visible width.
     static engine::Vec2 TargetPoint(int target, float visibleWidth);
 

@@ -256,11 +256,15 @@ void MapLuckLayer::InitBoxData()
     Slot entries[kBoxCount];
     entries[0] = {kPrizeNothing, 0, false};
     entries[1] = {kPrizeNothing, 0, false};
+    const auto draw = [](int kind) {
+        return Slot{kind, LeastAmount(kind) + engine::Services::rand() % (MostAmount(kind) - LeastAmount(kind) + 1),
+                    false};
+    };
     for (int i = 2; i <= 5; ++i)
-        entries[i] = {kPrizeFragments, engine::Services::rand() % 3 + 5, false};
-    entries[6] = {kPrizeDiamonds, engine::Services::rand() % 6 + 5, false};
+        entries[i] = draw(kPrizeFragments);
+    entries[6] = draw(kPrizeDiamonds);
     for (int i = 7; i <= 8; ++i)
-        entries[i] = {kPrizeCoins, engine::Services::rand() % 1000 + 1000, false};
+        entries[i] = draw(kPrizeCoins);
     bool taken[kBoxCount] = {};
     for (Slot& slot : m_slots) {
         int r = engine::Services::rand() % kBoxCount;

@@ -18,7 +18,6 @@
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
-#include "engine/PropertyList.h"
 #include "engine/Services.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
@@ -107,9 +106,11 @@ engine::SettingsStore& Store()
     return *engine::SettingsStore::getInstance();
 }
 
-bool UsesChineseArt(int language)
+// A new day of the daily sale: each of its packs can be bought again.
+void ReopenDailyPacks()
 {
-    return language == 1 || language == 2;
+    for (int pack = 0; pack < SaleCountdown::kKinds; ++pack)
+        Store().setBool(engine::StringFormat("Save_Flash_Sale_Buy_True_%d", pack), true);
 }
 
 bool IsTeachPending(int teach)
@@ -131,14 +132,6 @@ engine::Action* PulseAction(float scale)
 {
     return engine::RepeatForever::create(
         engine::Sequence::create(engine::ScaleTo::create(2.0f, scale + 0.05f), engine::ScaleTo::create(2.0f, scale)));
-}
-
-engine::Sprite* AddPicture(engine::Node* parent, const std::string& file, int z, const engine::Vec2& position)
-{
-    engine::Sprite* picture = FrameSprite::Create(file);
-    picture->setPosition(position);
-    parent->addChild(picture, z);
-    return picture;
 }
 
 engine::Node* AddStudio(engine::Node* parent, const char* file, int z, const engine::Vec2& position)
@@ -246,9 +239,9 @@ void SceneSelectLevel::CreateAreaPictures(bool entrance)
 {
     const engine::Vec2 centre(m_visibleSize.width / 2, m_visibleSize.height / 2);
     if (m_area == 0) {
-        m_mapArt = AddPicture(this, "SelectLevel/Map_Area/zm.png", kZMapArt, centre);
-        engine::Sprite* left = AddPicture(m_mapArt, "SelectLevel/Map_Area/z1.png", 10, {221, 419});
-        engine::Sprite* right = AddPicture(m_mapArt, "SelectLevel/Map_Area/z2.png", 10, {1045, 420});
+        m_mapArt = FrameSprite::AddTo(this, "SelectLevel/Map_Area/zm.png", kZMapArt, centre);
+        engine::Sprite* left = FrameSprite::AddTo(m_mapArt, "SelectLevel/Map_Area/z1.png", 10, {221, 419});
+        engine::Sprite* right = FrameSprite::AddTo(m_mapArt, "SelectLevel/Map_Area/z2.png", 10, {1045, 420});
         if (entrance) {
             auto slide = [](engine::Sprite* picture, float startX, const auto& steps) {
                 picture->setPositionX(startX);
@@ -260,16 +253,16 @@ void SceneSelectLevel::CreateAreaPictures(bool entrance)
             slide(left, 270, kLeftEntrance);
             slide(right, 997, kRightEntrance);
         }
-        engine::Sprite* glow = AddPicture(m_mapArt, "SelectLevel/Map_Area/hg.png", 100, {632, 366});
+        engine::Sprite* glow = FrameSprite::AddTo(m_mapArt, "SelectLevel/Map_Area/hg.png", 100, {632, 366});
         glow->setOpacity(kGlowStart);
         glow->runAction(BreathAction(kAreaZeroGlow, std::size(kAreaZeroGlow)));
-        AddPicture(m_mapArt, "SelectLevel/Map_Area/tomato.png", 20, {802, 129});
+        FrameSprite::AddTo(m_mapArt, "SelectLevel/Map_Area/tomato.png", 20, {802, 129});
         AddStudio(m_mapArt, kCandleStudio, 101, {158, 639});
     } else if (m_area == 1) {
-        m_mapArt = AddPicture(this, "SelectLevel/Map_Area2/map2.png", kZMapArt, centre);
+        m_mapArt = FrameSprite::AddTo(this, "SelectLevel/Map_Area2/map2.png", kZMapArt, centre);
         for (const AreaPicture& p : kAreaOnePictures)
-            AddPicture(m_mapArt, p.file, p.z, p.position);
-        engine::Sprite* glow = AddPicture(m_mapArt, "SelectLevel/Map_Area2/light_0.png", 100, {640, 360});
+            FrameSprite::AddTo(m_mapArt, p.file, p.z, p.position);
+        engine::Sprite* glow = FrameSprite::AddTo(m_mapArt, "SelectLevel/Map_Area2/light_0.png", 100, {640, 360});
         glow->setOpacity(kGlowStart);
         glow->runAction(BreathAction(kAreaOneGlow, std::size(kAreaOneGlow)));
         AddStudio(m_mapArt, kCandleStudio, 101, {972, 586})->setScale(1.3f);
@@ -286,7 +279,7 @@ void SceneSelectLevel::CreateMapButtons()
     if (!folder || !m_mapArt)
         return;
     const int wave = Store().getInt(kWaveKey, 0);
-    const int language = GameControl::CurrentLanguageId();
+    const bool chinese = GameControl::UsesChineseArt();
     const int first = m_area * kSlotsPerArea;
     for (int i = first; i < first + kSlotsPerArea; ++i) {
         const SlotPlace& place = kSlotPlaces[i];
@@ -304,7 +297,7 @@ void SceneSelectLevel::CreateMapButtons()
         m_levelSprites[size_t(i)] = picture;
 
         engine::Sprite* name = FrameSprite::Create(
-            engine::StringFormat(UsesChineseArt(language) ? "SelectLevel/%s/text_cn_%d.png" : "SelectLevel/%s/text_%d.png",
+            engine::StringFormat(chinese ? "SelectLevel/%s/text_cn_%d.png" : "SelectLevel/%s/text_%d.png",
                                  folder, i));
         name->setVisible(false);
         m_mapArt->addChild(name, 3);
@@ -352,7 +345,7 @@ void SceneSelectLevel::SetLevelNameSprite()
     if (!folder)
         return;
     const char* pattern =
-        UsesChineseArt(GameControl::CurrentLanguageId()) ? "SelectLevel/%s/text_cn_%d.png" : "SelectLevel/%s/text_%d.png";
+        GameControl::UsesChineseArt() ? "SelectLevel/%s/text_cn_%d.png" : "SelectLevel/%s/text_%d.png";
     for (int i = 0; i < kSlotCount; ++i)
         FrameSprite::Change(m_nameSprites[size_t(i)], engine::StringFormat(pattern, folder, i));
 }
@@ -494,7 +487,7 @@ void SceneSelectLevel::CreateRateButton()
     m_rateButton->setTag(0);
     m_rateButton->setScale(0.8f);
     m_rateButton->setPosition(x, 65);
-    engine::Sprite* caption = AddPicture(m_rateButton, "SelectLevel/OtherButton/GoodGame.png", 2, {90, 57});
+    engine::Sprite* caption = FrameSprite::AddTo(m_rateButton, "SelectLevel/OtherButton/GoodGame.png", 2, {90, 57});
     caption->runAction(PulseAction(1.0f));
     m_rateButton->addTouchEventListener(
         [this](engine::Ref*, TouchType type) { RateButton(m_rateButton, type); });
@@ -577,7 +570,7 @@ void SceneSelectLevel::CreateFeatureButton(int index)
     button->addTouchEventListener([this, button](engine::Ref*, TouchType type) { FeatureButton(button, type); });
     m_featureButtons[size_t(index)] = button;
     if (index == kFeatureWatchTv) {
-        m_watchTvHint = AddPicture(button, "SceneHome/WatchTv/logo_hint.png", 10, {99, 87});
+        m_watchTvHint = FrameSprite::AddTo(button, "SceneHome/WatchTv/logo_hint.png", 10, {99, 87});
         SetShowHintRed();
     }
 }
@@ -594,7 +587,7 @@ engine::Button* SceneSelectLevel::CreateSideButton(int icon, const engine::Vec2&
     engine::Button* button = FrameSprite::CreateButton("SceneHome/ButtonTouch.png");
     button->setScale(m_sideButtonScale);
     button->setPosition(at);
-    AddPicture(button, engine::StringFormat("SceneHome/task_%d.png", icon), 2, {55, 56.5f})
+    FrameSprite::AddTo(button, engine::StringFormat("SceneHome/task_%d.png", icon), 2, {55, 56.5f})
         ->runAction(PulseAction(m_sideButtonScale));
     addChild(button, kZFeature);
     return button;
@@ -672,8 +665,8 @@ void SceneSelectLevel::CreateBuyLayer()
     shield->setContentSize(m_visibleSize);
     shield->setTouchEnabled(true);
     m_buyShowLayer->addChild(shield);
-    AddPicture(m_buyShowLayer,
-               UsesChineseArt(GameControl::CurrentLanguageId()) ? "Shop/processing_CN.png" : "Shop/processing_EN.png", 1,
+    FrameSprite::AddTo(m_buyShowLayer,
+               GameControl::UsesChineseArt() ? "Shop/processing_CN.png" : "Shop/processing_EN.png", 1,
                {m_visibleSize.width / 2, m_visibleSize.height / 2});
     m_buyShowLayer->setVisible(false);
     addChild(m_buyShowLayer, kZOverlay);
@@ -713,14 +706,12 @@ void SceneSelectLevel::CreateTapHereHint()
     m_mapArt->addChild(m_tapHereNode, 200);
     AddStudio(m_tapHereNode, kFingerStudio, 2, {350, 500});
 
-    const int language = GameControl::CurrentLanguageId();
-    const int k = language < 3 ? language : 0;
+    const int k = GameControl::TextLanguageId();
     constexpr const char* kFonts[] = {"GameFonts/fonts_en.ttf", "GameFonts/fonts_cn.ttf", "GameFonts/fonts_ct.ttf"};
     constexpr float kSizes[] = {48, 28, 28};
-    const auto texts = engine::PropertyList::readStringDictionary(kTeachTexts);
-    const auto it = texts.find(engine::StringFormat("tap_here_to_enter_%d", k));
-    engine::Label* text = engine::Label::createWithTTF(it == texts.end() ? std::string() : it->second, kFonts[k],
-                                                       kSizes[k]);
+    const std::string caption =
+        GameControl::DictionaryText(kTeachTexts, engine::StringFormat("tap_here_to_enter_%d", k));
+    engine::Label* text = engine::Label::createWithTTF(caption, kFonts[k], kSizes[k]);
     text->setName("TapHereText");
     GameControl::SetLablePostColorShadow(text, {470, 420}, engine::Color3B(255, 255, 255),
                                          engine::Color4B(65, 65, 65, 255), 2);
@@ -769,8 +760,7 @@ void SceneSelectLevel::FlashSaleTimeKind()
 {
     engine::SettingsStore::Batch batch(Store());
     if (m_flashSale.Resume())
-        for (int pack = 0; pack < SaleCountdown::kKinds; ++pack)
-            Store().setBool(engine::StringFormat("Save_Flash_Sale_Buy_True_%d", pack), true);
+        ReopenDailyPacks();
     if (!m_flashLabels[0])
         m_flashLabels[0] = AddCountdownLabel(m_payBagButton);
     ShowSale(0, m_flashSale);
@@ -781,8 +771,7 @@ void SceneSelectLevel::FlashSaleAutoTime(float /*dt*/)
 {
     engine::SettingsStore::Batch batch(Store());
     if (m_flashSale.Tick())
-        for (int pack = 0; pack < SaleCountdown::kKinds; ++pack)
-            Store().setBool(engine::StringFormat("Save_Flash_Sale_Buy_True_%d", pack), true);
+        ReopenDailyPacks();
     ShowSale(0, m_flashSale);
 }
 

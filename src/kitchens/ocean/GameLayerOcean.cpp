@@ -47,11 +47,9 @@ constexpr DecorationLook kDecorations[] = {
 
 engine::Sprite* Background(engine::Node* parent, const char* picture, const char* name, int z, float x, float y)
 {
-    engine::Sprite* sprite = FrameSprite::Create(picture);
+    engine::Sprite* sprite = FrameSprite::AddTo(parent, picture, z, engine::Vec2(x, y));
     if (name)
         sprite->setName(name);
-    sprite->setPosition(x, y);
-    parent->addChild(sprite, z);
     return sprite;
 }
 
@@ -76,10 +74,7 @@ bool GameLayerOcean::init(GameStatus* status, int levelInMap, SceneGame* scene)
     CreateGameUI();
     // Before the stations: they ask the tutorial in their init.
     m_teach = TeachOceanLayer::create(scene);
-    if (m_teach) {
-        m_bgTop->addChild(m_teach, 101);
-        m_teach->IfTeachBool(levelInMap);
-    }
+    AddTeachLayer(m_teach, m_bgTop, 101);
     CreateGoodsFunction();
     CreateOtherGoods();
     GameControl::CreateBlackScreen(this);

@@ -30,10 +30,6 @@ enum Gate {
     kGatePlate = 19,
 };
 
-constexpr int kFishRow = 96;
-constexpr int kOctopusRow = 102;
-constexpr int kPlateRow = 108;
-constexpr int kCupRow = 125;
 constexpr int kKnifeRow = 137;
 constexpr float kBoardFoodScale = 0.85f;
 constexpr int kTrashZ = 101;
@@ -411,7 +407,7 @@ bool GameLayerOcean::HeldFlyBack(FlyBack& fly)
     case kDragOctopus: {
         const bool fish = HeldDragKind() == kDragFish;
         const int slot = m_yuGan->GetPicked();
-        fly.home = KitchenGoodsLayer::LayoutPoint((fish ? kFishRow : kOctopusRow) + slot);
+        fly.home = fish ? OceanGoodsYuGan::FishPoint(slot) : OceanGoodsYuGan::OctopusPoint(slot);
         fly.z = kHomeZ - slot;
         fly.keepScale = true;
         fly.done = [this, fish] {
@@ -459,7 +455,7 @@ bool GameLayerOcean::HeldFlyBack(FlyBack& fly)
     }
     case kDragPlate: {
         const int place = m_panzi->GetPicked();
-        fly.home = KitchenGoodsLayer::LayoutPoint(kPlateRow + place);
+        fly.home = OceanGoodsPanzi::PlatePoint(place);
         fly.z = kHomeZ - place;
         fly.done = [this] {
             if (m_panzi)
@@ -468,7 +464,7 @@ bool GameLayerOcean::HeldFlyBack(FlyBack& fly)
         return true;
     }
     case kDragCup:
-        fly.home = KitchenGoodsLayer::LayoutPoint(kCupRow + m_drinks->GetPicked());
+        fly.home = OceanGoodsDrinks::CupPoint(m_drinks->GetPicked());
         fly.done = [this] {
             if (m_drinks)
                 m_drinks->ReleasePicked();

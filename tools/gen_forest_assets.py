@@ -184,8 +184,9 @@ HIT_BOXES = [
     ("t_guo2.png", 90, 70),       # pot 1 (653, 270)
 ]
 HIT_ALPHA = 60
-# Hit boxes over the foot of the customers' order boxes carry no name there.
-UNNAMED_HIT_BOXES = {"t_twan.png", "t_mwan.png"}
+# A hit box lies on its station's own picture, which names it; only the
+# candles have nothing else marking them.
+HIT_BOX_NAMES = {"t_lazhu.png": "CANDLE"}
 
 
 # --- studio files ---
@@ -254,7 +255,7 @@ def main():
     for name, width, height in HIT_BOXES:
         path = S2 + "GoodsTouch/" + name
         colour = assetlib.colour_of(path)[:3] + (HIT_ALPHA,)
-        text = "" if name in UNNAMED_HIT_BOXES else None
+        text = HIT_BOX_NAMES.get(name, "")
         assetlib.write_named_png(os.path.join(root, path), width, height, colour, text=text)
     for name, width, height, text in STUDIO_PICTURES:
         solid(root, name, width, height, text)

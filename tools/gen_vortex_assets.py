@@ -209,6 +209,14 @@ BUTTONS = [
     (S5 + "GoodsTouch/t_recipe.png", 100, 100),           # (242, 172)
 ]
 HIT_ALPHA = 70
+# A hit box over its station's own picture carries no name of its own; the
+# few with nothing under them say what they are.
+HIT_BOX_NAMES = {
+    S5 + "GoodsTouch/t_kaolu_rou.png": "grill",
+    S5 + "GoodsTouch/t_vessel_rou.png": "meat bowl",
+    S5 + "GoodsTouch/t_kaomianbao.png": "oven table",
+    "GameScene6/GoodsTouch/t_tangguo.png": None,
+}
 
 
 # --- studio files ---
@@ -446,7 +454,7 @@ def main():
         write_picture(root, name, width, height, text)
     for name, width, height in HIT_BOXES:
         colour = assetlib.colour_of(name)[:3] + (HIT_ALPHA,)
-        assetlib.write_named_png(os.path.join(root, name), width, height, colour)
+        assetlib.write_named_png(os.path.join(root, name), width, height, colour, text=HIT_BOX_NAMES.get(name, ""))
     for name, width, height in BUTTONS:
         assetlib.write_named_png(os.path.join(root, name), width, height, assetlib.colour_of(name),
                                  text=LABELS.get(name))

@@ -15,10 +15,9 @@
 #include "engine/CSLoader.h"
 #include "engine/FileUtils.h"
 #include "engine/ParticleSystem.h"
-#include "engine/PropertyList.h"
 #include "engine/SettingsStore.h"
-#include "engine/Sprite.h"
 #include "kitchens/ForestPoints.h"
+#include "kitchens/KitchenContent.h"
 #include "kitchens/forest/TeachForestLayer.h"
 #include "support/PackageRoot.h"
 #include "support/TestDriver.h"
@@ -38,12 +37,6 @@ private:
     PackageRoot m_root;
 };
 
-engine::Size SizeOf(const std::string& picture)
-{
-    engine::Sprite* sprite = engine::Sprite::create(picture);
-    return sprite ? sprite->getContentSize() : engine::Size();
-}
-
 std::string Touch(const char* name)
 {
     return std::string("GameScene2/GoodsTouch/") + name + ".png";
@@ -61,7 +54,7 @@ TEST(ForestContent, BackgroundsShareTheKitchenLayout)
         {"GameScene2/BackGround/bg_2.png", 1280, 514},   // at y 257: from the foot up
     };
     for (const Background& b : kBackgrounds) {
-        const engine::Size size = SizeOf(b.file);
+        const engine::Size size = PictureSize(b.file);
         EXPECT_EQ(size.width, b.width) << b.file;
         EXPECT_EQ(size.height, b.height) << b.file;
     }
@@ -102,13 +95,13 @@ TEST(ForestContent, PicturesTheKitchenNamesAreThere)
     for (int part = 0; part < 4; ++part)
         pictures.push_back("GameScene2/MovGoods/MbPanzi/mb_" + std::to_string(part) + ".png");
     for (const std::string& picture : pictures) {
-        const engine::Size size = SizeOf(picture);
+        const engine::Size size = PictureSize(picture);
         EXPECT_GT(size.width, 0) << picture;
         EXPECT_GT(size.height, 0) << picture;
     }
     // What lies on a bowl or a bread plate covers it exactly.
-    EXPECT_EQ(SizeOf("GameScene2/MovGoods/Panzi/panzi_3.png").width, SizeOf("GameScene2/MovGoods/Panzi/panzi_c_0.png").width);
-    EXPECT_EQ(SizeOf("GameScene2/MovGoods/MbPanzi/zhi.png").height, SizeOf("GameScene2/MovGoods/MbPanzi/mb_3.png").height);
+    EXPECT_EQ(PictureSize("GameScene2/MovGoods/Panzi/panzi_3.png").width, PictureSize("GameScene2/MovGoods/Panzi/panzi_c_0.png").width);
+    EXPECT_EQ(PictureSize("GameScene2/MovGoods/MbPanzi/zhi.png").height, PictureSize("GameScene2/MovGoods/MbPanzi/mb_3.png").height);
 }
 
 TEST(ForestContent, HitBoxesOneTouchTestsInTurnDoNotOverlap)
@@ -134,7 +127,7 @@ TEST(ForestContent, HitBoxesOneTouchTestsInTurnDoNotOverlap)
         boxes.push_back({Touch("t_mwan"), kBowlSide[p]});
     std::vector<engine::Rect> rects;
     for (const Box& b : boxes) {
-        const engine::Size size = SizeOf(b.file);
+        const engine::Size size = PictureSize(b.file);
         ASSERT_GT(size.width, 0) << b.file;
         rects.emplace_back(b.at.x - size.width / 2, b.at.y - size.height / 2, size.width, size.height);
     }
@@ -145,10 +138,10 @@ TEST(ForestContent, HitBoxesOneTouchTestsInTurnDoNotOverlap)
                 << " at " << boxes[j].at.x << ", " << boxes[j].at.y;
 
     // A drop finds one table under the finger, and the trash no station.
-    const engine::Size table = SizeOf(Touch("t_twan"));
+    const engine::Size table = PictureSize(Touch("t_twan"));
     for (int t = 0; t + 1 < 3; ++t)
         EXPECT_LT(kTable[t].x + table.width / 2, kTable[t + 1].x - table.width / 2) << "tables " << t << ", " << t + 1;
-    const engine::Size trash = SizeOf(Touch("t_trash"));
+    const engine::Size trash = PictureSize(Touch("t_trash"));
     const engine::Rect trashRect(kForestTrash.x - trash.width / 2, kForestTrash.y - trash.height / 2, trash.width,
                                  trash.height);
     for (size_t i = 0; i < rects.size(); ++i)
@@ -176,18 +169,10 @@ TEST(ForestContent, StudioAndParticleFilesPlayWhatTheKitchenAsks)
 TEST(ForestContent, TutorialTextsExistInEveryLanguage)
 {
     Package package;
-    const auto texts = engine::PropertyList::readStringDictionary(TeachLayer::kTextFile);
-    for (int text = 0; text <= 6; ++text) {
-        const std::string rest = "Scene_2_Teach_ID_7_" + std::to_string(text);
-        const auto english = texts.find("en_" + rest);
-        ASSERT_NE(english, texts.end()) << rest;
-        EXPECT_FALSE(english->second.empty()) << rest;
-        for (int language = 1; language < DataGame::kLanguageCount; ++language) {
-            const auto other = texts.find(TeachLayer::LanguagePrefix(language) + rest);
-            ASSERT_NE(other, texts.end()) << TeachLayer::LanguagePrefix(language) << rest;
-            EXPECT_NE(other->second, english->second) << "language " << language << " shows English: " << rest;
-        }
-    }
+    std::vector<std::string> keys;
+    for (int text = 0; text <= 6; ++text)
+        keys.push_back("Scene_2_Teach_ID_7_" + std::to_string(text));
+    ExpectTeachTexts(keys);
 }
 
 TEST(ForestContent, TheFirstLevelOpensWhatTheTutorialTeachesAndItsCustomerOrdersIt)

@@ -30,6 +30,7 @@ void ExpectTeachTexts(const std::vector<std::string>& keys)
     for (const std::string& key : keys) {
         const auto english = texts.find("en_" + key);
         ASSERT_NE(english, texts.end()) << key;
+        EXPECT_FALSE(english->second.empty()) << key;
         for (int language = 1; language < DataGame::kLanguageCount; ++language) {
             const std::string prefix = TeachLayer::LanguagePrefix(language);
             const auto other = texts.find(prefix + key);

@@ -12,7 +12,6 @@
 #include "engine/ActionTimeline.h"
 #include "engine/CSLoader.h"
 #include "engine/FileUtils.h"
-#include "engine/PropertyList.h"
 #include "engine/Scene.h"
 #include "engine/SettingsStore.h"
 #include "engine/Sprite.h"
@@ -142,21 +141,13 @@ TEST_F(OceanPackage, StudioFilesPlayWhatTheKitchenAsks)
 
 TEST_F(OceanPackage, TutorialTextsExistInEveryLanguage)
 {
-    const auto texts = engine::PropertyList::readStringDictionary(TeachLayer::kTextFile);
-    std::vector<std::pair<int, int>> keys = {{19, 0}, {9, 0}};
+    std::vector<std::pair<int, int>> ids = {{19, 0}, {9, 0}};
     for (int step = 0; step <= 10; ++step)
-        keys.emplace_back(8, step);
-    for (const auto& [textId, step] : keys) {
-        const std::string rest = "Scene_3_Teach_ID_" + std::to_string(textId) + "_" + std::to_string(step);
-        const auto english = texts.find("en_" + rest);
-        ASSERT_NE(english, texts.end()) << rest;
-        EXPECT_FALSE(english->second.empty()) << rest;
-        for (int language = 1; language < DataGame::kLanguageCount; ++language) {
-            const auto other = texts.find(TeachLayer::LanguagePrefix(language) + rest);
-            ASSERT_NE(other, texts.end()) << TeachLayer::LanguagePrefix(language) << rest;
-            EXPECT_NE(other->second, english->second) << "language " << language << " shows English: " << rest;
-        }
-    }
+        ids.emplace_back(8, step);
+    std::vector<std::string> keys;
+    for (const auto& [textId, step] : ids)
+        keys.push_back("Scene_3_Teach_ID_" + std::to_string(textId) + "_" + std::to_string(step));
+    ExpectTeachTexts(keys);
 }
 
 TEST_F(OceanPackage, EveryTutorialStartsOnItsLevelWithThePackagesStations)

@@ -55,10 +55,8 @@ std::string RawPicture(int goods)
 engine::Sprite* AddPicture(engine::Node* parent, const std::string& picture, int z, const engine::Vec2& at,
                            float scale = 1.0f)
 {
-    engine::Sprite* sprite = FrameSprite::Create(picture);
-    sprite->setPosition(at);
+    engine::Sprite* sprite = FrameSprite::AddTo(parent, picture, z, at);
     sprite->setScale(scale);
-    parent->addChild(sprite, z);
     return sprite;
 }
 

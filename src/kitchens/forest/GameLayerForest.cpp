@@ -46,10 +46,8 @@ engine::Vec2 LayoutRow(int row)
 
 engine::Sprite* AddBackground(engine::Node* parent, const char* picture, const char* name, int z, const engine::Vec2& at)
 {
-    engine::Sprite* sprite = FrameSprite::Create(picture);
+    engine::Sprite* sprite = FrameSprite::AddTo(parent, picture, z, at);
     sprite->setName(name);
-    sprite->setPosition(at);
-    parent->addChild(sprite, z);
     return sprite;
 }
 

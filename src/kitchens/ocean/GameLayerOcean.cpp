@@ -30,10 +30,6 @@ enum Gate {
     kGatePlate = 19,
 };
 
-constexpr int kFishRow = 96;
-constexpr int kOctopusRow = 102;
-constexpr int kPlateRow = 108;
-constexpr int kCupRow = 125;
 constexpr int kKnifeRow = 137;
 constexpr float kBoardFoodScale = 0.85f;
 constexpr int kTrashZ = 101;
@@ -47,11 +43,9 @@ constexpr DecorationLook kDecorations[] = {
 
 engine::Sprite* Background(engine::Node* parent, const char* picture, const char* name, int z, float x, float y)
 {
-    engine::Sprite* sprite = FrameSprite::Create(picture);
+    engine::Sprite* sprite = FrameSprite::AddTo(parent, picture, z, engine::Vec2(x, y));
     if (name)
         sprite->setName(name);
-    sprite->setPosition(x, y);
-    parent->addChild(sprite, z);
     return sprite;
 }
 
@@ -76,10 +70,7 @@ bool GameLayerOcean::init(GameStatus* status, int levelInMap, SceneGame* scene)
     CreateGameUI();
     // Before the stations: they ask the tutorial in their init.
     m_teach = TeachOceanLayer::create(scene);
-    if (m_teach) {
-        m_bgTop->addChild(m_teach, 101);
-        m_teach->IfTeachBool(levelInMap);
-    }
+    AddTeachLayer(m_teach, m_bgTop, 101);
     CreateGoodsFunction();
     CreateOtherGoods();
     GameControl::CreateBlackScreen(this);
@@ -416,7 +407,7 @@ bool GameLayerOcean::HeldFlyBack(FlyBack& fly)
     case kDragOctopus: {
         const bool fish = HeldDragKind() == kDragFish;
         const int slot = m_yuGan->GetPicked();
-        fly.home = KitchenGoodsLayer::LayoutPoint((fish ? kFishRow : kOctopusRow) + slot);
+        fly.home = fish ? OceanGoodsYuGan::FishPoint(slot) : OceanGoodsYuGan::OctopusPoint(slot);
         fly.z = kHomeZ - slot;
         fly.keepScale = true;
         fly.done = [this, fish] {
@@ -464,7 +455,7 @@ bool GameLayerOcean::HeldFlyBack(FlyBack& fly)
     }
     case kDragPlate: {
         const int place = m_panzi->GetPicked();
-        fly.home = KitchenGoodsLayer::LayoutPoint(kPlateRow + place);
+        fly.home = OceanGoodsPanzi::PlatePoint(place);
         fly.z = kHomeZ - place;
         fly.done = [this] {
             if (m_panzi)
@@ -473,7 +464,7 @@ bool GameLayerOcean::HeldFlyBack(FlyBack& fly)
         return true;
     }
     case kDragCup:
-        fly.home = KitchenGoodsLayer::LayoutPoint(kCupRow + m_drinks->GetPicked());
+        fly.home = OceanGoodsDrinks::CupPoint(m_drinks->GetPicked());
         fly.done = [this] {
             if (m_drinks)
                 m_drinks->ReleasePicked();

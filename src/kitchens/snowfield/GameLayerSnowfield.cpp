@@ -89,10 +89,7 @@ bool GameLayerSnowfield::init(GameStatus* status, int levelInMap, SceneGame* sce
     CreateGameUI();
     // Before the stations: they ask the tutorial in their init.
     m_teach = TeachSnowfieldLayer::create(scene);
-    if (m_teach) {
-        m_backTop->addChild(m_teach, 101);
-        m_teach->IfTeachBool(levelInMap);
-    }
+    AddTeachLayer(m_teach, m_backTop, 101);
     CreateGoodsFunction();
     CreateOtherGoods();
     GameControl::CreateBlackScreen(this);

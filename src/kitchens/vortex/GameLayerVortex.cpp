@@ -77,10 +77,7 @@ bool GameLayerVortex::init(GameStatus* status, int levelInMap, SceneGame* scene)
     CreateOtherGoods();
     CreateGoodsFunction();
     m_teach = TeachVortexLayer::create(scene);
-    if (m_teach) {
-        m_top->addChild(m_teach, 101);
-        m_teach->IfTeachBool(levelInMap);
-    }
+    AddTeachLayer(m_teach, m_top, 101);
     GameControl::CreateBlackScreen(this);
     return true;
 }
